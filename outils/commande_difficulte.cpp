@@ -10,7 +10,7 @@
 
 #include "bilan.hpp"
 #include "chargement_fichier.hpp"
-#include "difficulte.hpp"
+#include "difficulte_pkg.hpp"
 #include "erreur_pkg.hpp"
 
 namespace commande_difficulte {
@@ -23,7 +23,7 @@ struct grille_mesuree {
     int cote = 0;
     bilan::bilan_chemins chemins;
     double seules_evitables = 0.0;
-    difficulte::mesure mesure;
+    difficulte_pkg::mesure mesure;
 };
 
 grille_mesuree mesurer_fichier(const std::string& fichier) {
@@ -33,7 +33,7 @@ grille_mesuree mesurer_fichier(const std::string& fichier) {
     r.cote = g->taille();
     r.chemins = bilan::faire_bilan(solution);
     r.seules_evitables = bilan::part_cases_seules_evitables(solution, bilan::dessin_couvert(g->taille(), solution));
-    r.mesure = difficulte::mesurer(solveur_pkg::depuis_grille(*g), solution);
+    r.mesure = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(*g), solution);
     return r;
 }
 
@@ -45,7 +45,7 @@ std::string decimal(double v, int chiffres) {
     return s.str();
 }
 
-std::string essais(const difficulte::mesure& m) {
+std::string essais(const difficulte_pkg::mesure& m) {
     if (m.contradiction) return "aucune solution";
     if (m.essais == 0) return "aucun";
     return std::to_string(m.essais) + " (profondeur " + std::to_string(m.profondeur) + ")";

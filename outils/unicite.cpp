@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "deduction.hpp"
+#include "deduction_pkg.hpp"
 
 namespace unicite {
 
@@ -33,8 +33,8 @@ cadre carre_autour(int taille, int xmin, int ymin, int xmax, int ymax) {
 }
 
 bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe) {
-    deduction::moteur m(p, {.hypotheses = 0});
-    if (!m.propager(deduction::regles::cases_communes)) return false;
+    deduction_pkg::moteur m(p, {.hypotheses = 0});
+    if (!m.propager(deduction_pkg::regles::cases_communes)) return false;
     const auto& plat = m.le_plateau();
     const int t = plat.taille;
     const auto coordonnees = [t](int i) { return case_simple_pkg::coordonnees{i / t + 1, i % t + 1}; };

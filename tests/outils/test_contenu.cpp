@@ -10,7 +10,7 @@
 #include "bilan.hpp"
 #include "chargement_fichier.hpp"
 #include "commande_generer.hpp"
-#include "difficulte.hpp"
+#include "difficulte_pkg.hpp"
 #include "outils_modele.hpp"
 #include "partie_pkg.hpp"
 
@@ -65,7 +65,7 @@ TEST(ContenuLivre, LaCampagneMonteEnDifficulte) {
         for (int face = 1; face <= 6; ++face) {
             const auto g = grille_de_campagne(niveau, face);
             const auto solution = bilan::routes(*g);
-            const auto m = difficulte::mesurer(solveur_pkg::depuis_grille(*g), solution);
+            const auto m = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(*g), solution);
             EXPECT_FALSE(m.contradiction);
             // Les faces sont rangées par la note que l'atelier écrit, à un dixième près.
             const double note = std::round(m.score * 10) / 10;

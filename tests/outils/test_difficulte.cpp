@@ -8,7 +8,7 @@
 
 #include "commande_difficulte.hpp"
 #include "conception.hpp"
-#include "difficulte.hpp"
+#include "difficulte_pkg.hpp"
 #include "outils_modele.hpp"
 
 using outils_modele::repertoire_temporaire;
@@ -61,7 +61,7 @@ TEST(Difficulte, GrillesFaitesMainAReponseConnue) {
     };
     for (const cas& c : {cas{"regle 1", TOUT_PAR_LA_REGLE_1, 1.0, 1.0, 0}, cas{"regle 2", REGLE_2_NECESSAIRE, 0.0, 1.0, 0},
                          cas{"essai", ESSAI_NECESSAIRE, 2.0 / 20, 4.0 / 20, 1}}) {
-        const auto m = difficulte::mesurer(c.grille.probleme, c.grille.solution);
+        const auto m = difficulte_pkg::mesurer(c.grille.probleme, c.grille.solution);
         EXPECT_FALSE(m.contradiction) << c.nom;
         EXPECT_DOUBLE_EQ(m.part_regle1, c.regle1) << c.nom;
         EXPECT_DOUBLE_EQ(m.part_regles12, c.regles12) << c.nom;
@@ -70,7 +70,7 @@ TEST(Difficulte, GrillesFaitesMainAReponseConnue) {
         EXPECT_DOUBLE_EQ(m.part_restante, 0.0) << c.nom;
     }
     // Poids moyen 1, 2, puis davantage : la note monte avec la manière de raisonner.
-    const auto note = [](const grille_faite_main& g) { return difficulte::mesurer(g.probleme, g.solution).score; };
+    const auto note = [](const grille_faite_main& g) { return difficulte_pkg::mesurer(g.probleme, g.solution).score; };
     EXPECT_DOUBLE_EQ(note(TOUT_PAR_LA_REGLE_1), std::log2(10.0));
     EXPECT_DOUBLE_EQ(note(REGLE_2_NECESSAIRE), 2 * std::log2(15.0));
     EXPECT_GT(note(ESSAI_NECESSAIRE), 2 * std::log2(21.0));
@@ -79,7 +79,7 @@ TEST(Difficulte, GrillesFaitesMainAReponseConnue) {
 TEST(Difficulte, UneTerminaleSansPartenaireEstUneContradiction) {
     auto g = TOUT_PAR_LA_REGLE_1;
     g.probleme.terminales.push_back({{4, 1}, 5});
-    EXPECT_TRUE(difficulte::mesurer(g.probleme, g.solution).contradiction);
+    EXPECT_TRUE(difficulte_pkg::mesurer(g.probleme, g.solution).contradiction);
 }
 
 // Les déductions ne doivent jamais aller contre la solution : sur des grilles au hasard à solution
@@ -93,10 +93,10 @@ TEST(Difficulte, LesDeductionsRespectentLaSolution) {
         aleatoire_pkg::source_suite source({0.3f, 0.8f, 0.1f, 0.55f});
         const auto g = depuis_solution(cote, conception::concevoir(d, 9, source));
 
-        deduction::moteur m(g.probleme);
-        ASSERT_TRUE(m.propager(deduction::regles::cases_communes)) << "essai " << essai;
+        deduction_pkg::moteur m(g.probleme);
+        ASSERT_TRUE(m.propager(deduction_pkg::regles::cases_communes)) << "essai " << essai;
         while (!m.termine() && (m.essayer(1) > 0 || m.essayer(2) > 0)) {
-            ASSERT_TRUE(m.propager(deduction::regles::cases_communes)) << "essai " << essai;
+            ASSERT_TRUE(m.propager(deduction_pkg::regles::cases_communes)) << "essai " << essai;
         }
         const auto& plat = m.le_plateau();
         for (const auto& chemin : g.solution) {
@@ -121,10 +121,10 @@ TEST(Difficulte, TravailBorneSurUneGrandeGrilleOuverte) {
         p.terminales.push_back({{x1, y1}, 24});
         p.terminales.push_back({{x2, y2}, 24});
     }
-    const auto m = difficulte::mesurer(p, g.solution);
+    const auto m = difficulte_pkg::mesurer(p, g.solution);
     EXPECT_FALSE(m.contradiction);
-    deduction::moteur moteur(p);
-    EXPECT_TRUE(moteur.propager(deduction::regles::cases_communes));
+    deduction_pkg::moteur moteur(p);
+    EXPECT_TRUE(moteur.propager(deduction_pkg::regles::cases_communes));
     EXPECT_FALSE(moteur.termine());
     EXPECT_EQ(moteur.groupes_ouverts().size(), 2u);
 }

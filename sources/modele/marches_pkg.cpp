@@ -1,10 +1,10 @@
 // Plateau indexé et réserve des marches possibles.
-#include "marches.hpp"
+#include "marches_pkg.hpp"
 
 #include <cstdlib>
 #include <map>
 
-namespace marches {
+namespace marches_pkg {
 
 plateau::plateau(const solveur_pkg::probleme& p)
     : taille(p.taille), terminale_en(static_cast<std::size_t>(p.taille * p.taille), -1) {
@@ -55,4 +55,4 @@ std::span<const int> reserve::cases(int m) const {
     return std::span<const int>(toutes_cases).subspan(debut, fin - debut);
 }
 
-}  // namespace marches
+}  // namespace marches_pkg

@@ -11,12 +11,12 @@
 // solution. Une terminale dont l'énumération déborde les limites reste ouverte (ses marches ne sont pas
 // en réserve, sauf celles que ses partenaires complets y ont mises) ; elle est reprise quand les règles
 // s'arrêtent, si quelque chose a changé depuis sa dernière tentative.
-#include "deduction.hpp"
+#include "deduction_pkg.hpp"
 
 #include <algorithm>
 #include <numeric>
 
-namespace deduction {
+namespace deduction_pkg {
 
 namespace {
 
@@ -363,4 +363,4 @@ std::vector<moteur::groupe> moteur::groupes_ouverts() const {
     return groupes;
 }
 
-}  // namespace deduction
+}  // namespace deduction_pkg

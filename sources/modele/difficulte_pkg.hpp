@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "deduction.hpp"
+#include "deduction_pkg.hpp"
 #include "solveur_pkg.hpp"
 
-namespace difficulte {
+namespace difficulte_pkg {
 
 // Au-delà, on ne cherche plus : ce qui reste est compté comme demandant une recherche.
 constexpr int PROFONDEUR_MAX = 2;
@@ -25,6 +25,6 @@ struct mesure {
 
 // La solution ne sert qu'à dire quelles cases compter ; les déductions ne voient que les terminales.
 mesure mesurer(const solveur_pkg::probleme& p, const std::vector<solveur_pkg::route>& solution,
-               deduction::limites l = {});
+               deduction_pkg::limites l = {});
 
-}  // namespace difficulte
+}  // namespace difficulte_pkg

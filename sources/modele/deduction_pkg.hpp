@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "marches.hpp"
+#include "marches_pkg.hpp"
 #include "solveur_pkg.hpp"
 
-namespace deduction {
+namespace deduction_pkg {
 
 // Règle 1 : une terminale qui n'a plus qu'une marche possible la pose.
 // Règle 2 (avec la 1) : les cases par où passent toutes les marches possibles d'une terminale sont à
@@ -55,7 +55,7 @@ public:
     };
     std::vector<groupe> groupes_ouverts() const;
 
-    const marches::plateau& le_plateau() const { return plat; }
+    const marches_pkg::plateau& le_plateau() const { return plat; }
     // Propriétaire d'une case : la terminale dont la marche y passe sûrement (-1 : inconnu).
     int proprietaire(int c) const { return e.proprietaires[static_cast<std::size_t>(c)][0]; }
 
@@ -88,8 +88,8 @@ private:
     bool hypothese(int t, int m, int profondeur);
     std::vector<int> marches_vivantes(int t) const;
 
-    marches::plateau plat;
-    marches::reserve res;
+    marches_pkg::plateau plat;
+    marches_pkg::reserve res;
     limites lim;
     etat e;
     long long hypotheses_restantes;
@@ -105,4 +105,4 @@ private:
     int tampon_courant = 0;
 };
 
-}  // namespace deduction
+}  // namespace deduction_pkg

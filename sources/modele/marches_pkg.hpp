@@ -7,7 +7,7 @@
 
 #include "solveur_pkg.hpp"
 
-namespace marches {
+namespace marches_pkg {
 
 // Une case est un indice (x - 1) * taille + (y - 1), comme dans les dessins.
 struct plateau {
@@ -47,4 +47,4 @@ private:
     std::vector<std::vector<int>> par_case, par_terminale;
 };
 
-}  // namespace marches
+}  // namespace marches_pkg

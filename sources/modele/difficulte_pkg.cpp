@@ -6,11 +6,11 @@
 // 2 + 2 p après un essai de profondeur p, 10 si rien ne l'a fixée (il faudrait chercher à tâtons).
 // La note est le poids moyen multiplié par log2(1 + cases) : une grande grille demande plus de travail,
 // mais c'est la manière de raisonner qui fait l'essentiel de l'écart.
-#include "difficulte.hpp"
+#include "difficulte_pkg.hpp"
 
 #include <cmath>
 
-namespace difficulte {
+namespace difficulte_pkg {
 
 namespace {
 
@@ -20,8 +20,8 @@ double poids_essai(int profondeur) { return 2.0 + 2.0 * profondeur; }
 
 }  // namespace
 
-mesure mesurer(const solveur_pkg::probleme& p, const std::vector<solveur_pkg::route>& solution, deduction::limites l) {
-    deduction::moteur m(p, l);
+mesure mesurer(const solveur_pkg::probleme& p, const std::vector<solveur_pkg::route>& solution, deduction_pkg::limites l) {
+    deduction_pkg::moteur m(p, l);
     const auto& plat = m.le_plateau();
     std::vector<int> couvertes;
     for (const auto& chemin : solution) {
@@ -41,10 +41,10 @@ mesure mesurer(const solveur_pkg::probleme& p, const std::vector<solveur_pkg::ro
         poids += poids_etape * (n - fixees);
         fixees = n;
     };
-    r.contradiction = !m.propager(deduction::regles::unique_marche);
+    r.contradiction = !m.propager(deduction_pkg::regles::unique_marche);
     etape(POIDS_REGLE1);
     r.part_regle1 = static_cast<double>(fixees) / r.cases;
-    r.contradiction = r.contradiction || !m.propager(deduction::regles::cases_communes);
+    r.contradiction = r.contradiction || !m.propager(deduction_pkg::regles::cases_communes);
     etape(POIDS_REGLE2);
     r.part_regles12 = static_cast<double>(fixees) / r.cases;
     while (!r.contradiction && !m.termine()) {
@@ -55,7 +55,7 @@ mesure mesurer(const solveur_pkg::probleme& p, const std::vector<solveur_pkg::ro
         if (ecartees == 0) break;
         r.essais += ecartees;
         r.profondeur = std::max(r.profondeur, profondeur);
-        r.contradiction = !m.propager(deduction::regles::cases_communes);
+        r.contradiction = !m.propager(deduction_pkg::regles::cases_communes);
         etape(poids_essai(profondeur));
     }
     r.part_restante = 1.0 - static_cast<double>(fixees) / r.cases;
@@ -64,4 +64,4 @@ mesure mesurer(const solveur_pkg::probleme& p, const std::vector<solveur_pkg::ro
     return r;
 }
 
-}  // namespace difficulte
+}  // namespace difficulte_pkg
