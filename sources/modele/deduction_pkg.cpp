@@ -24,7 +24,7 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-moteur::moteur(const solveur_pkg::probleme& p, limites l)
+moteur::moteur(const solveur_pkg::probleme& p, limites l, const acquis& a)
     : plat(p), res(p.taille * p.taille, static_cast<int>(p.terminales.size())), lim(l), hypotheses_restantes(l.hypotheses) {
     const std::size_t cases = u(plat.taille * plat.taille), terminales = p.terminales.size();
     e.vivantes.assign(terminales, 0);
@@ -36,15 +36,46 @@ moteur::moteur(const solveur_pkg::probleme& p, limites l)
     sur_marche.assign(cases, 0);
     compte.assign(cases, 0);
     tampon.assign(cases, 0);
+    for (std::size_t t = 0; t < terminales; ++t) {
+        if (plat.numero[t] == 1) e.complete[t] = e.posee[t] = 1;  // un « 1 » est son propre chemin
+    }
+    poser_acquis(a);
     std::vector<int> plates, arrivees;
     for (std::size_t t = 0; t < terminales; ++t) {
-        if (plat.numero[t] == 1) {
-            e.complete[t] = e.posee[t] = 1;  // un « 1 » est son propre chemin
+        if (e.complete[t]) {
+            continue;
         } else if (enumerer(static_cast<int>(t), plates, arrivees)) {
             ajouter_marches(static_cast<int>(t), plates, arrivees);
         } else {
             version_echec[t] = e.version;
         }
+    }
+}
+
+// Un chemin acquis est la seule marche de ses deux bouts, rangée avant toute énumération ; ses cases sont à eux.
+void moteur::poser_acquis(const acquis& a) {
+    const int cote = plat.taille;
+    const auto dedans = [cote](const case_simple_pkg::coordonnees& c) { return c.x >= 1 && c.y >= 1 && c.x <= cote && c.y <= cote; };
+    for (const auto& chemin : a.chemins) {
+        if (chemin.size() < 2 || !std::all_of(chemin.begin(), chemin.end(), dedans)) continue;
+        const int debut = plat.terminale_en[u(plat.indice(chemin.front()))];
+        const int fin = plat.terminale_en[u(plat.indice(chemin.back()))];
+        if (debut < 0 || fin < 0 || debut == fin || e.complete[u(debut)] || e.complete[u(fin)] ||
+            plat.numero[u(debut)] != plat.numero[u(fin)] || plat.numero[u(debut)] != static_cast<int>(chemin.size())) {
+            continue;
+        }
+        std::vector<int> cases;
+        for (const auto& c : chemin) cases.push_back(plat.indice(c));
+        res.ajouter(debut, fin, cases);
+        e.vivante.push_back(1);
+        e.vivantes[u(debut)] = e.vivantes[u(fin)] = 1;
+        e.complete[u(debut)] = e.complete[u(fin)] = e.posee[u(debut)] = e.posee[u(fin)] = 1;
+        for (const int c : cases) posseder(c, debut);
+    }
+    for (const auto& sue : a.cases) {
+        if (!dedans(sue.la_case) || !dedans(sue.terminale)) continue;
+        const int t = plat.terminale_en[u(plat.indice(sue.terminale))];
+        if (t >= 0) posseder(plat.indice(sue.la_case), t);
     }
 }
 
@@ -181,6 +212,7 @@ void moteur::posseder(int c, int t) {
     if (p[0] == t || p[1] == t) return;
     if (p[1] >= 0) {
         e.contradiction = true;  // une marche n'a que deux bouts
+        sans_marche = -1;
         return;
     }
     p[p[0] < 0 ? 0 : 1] = t;
@@ -205,26 +237,18 @@ void moteur::examiner(int t, regles r) {
     const int n = e.vivantes[u(t)];
     if (n == 0) {
         e.contradiction = true;
+        sans_marche = t;
         return;
     }
     if (e.posee[u(t)] || (n > 1 && r == regles::unique_marche)) return;
-    const std::vector<int> vivantes = marches_vivantes(t);
     if (n == 1) {
         // Les deux bouts sont reliés, même un partenaire resté ouvert.
-        for (const int b : res.bouts(vivantes.front())) e.posee[u(b)] = 1;
-        for (const int c : res.cases(vivantes.front())) posseder(c, t);
+        const int seule = marches_vivantes(t).front();
+        for (const int b : res.bouts(seule)) e.posee[u(b)] = 1;
+        for (const int c : res.cases(seule)) posseder(c, t);
         return;
     }
-    // Cases communes à toutes les marches : comptées une fois par marche.
-    ++tampon_courant;
-    std::vector<int> communes;
-    for (const int m : vivantes) {
-        for (const int c : res.cases(m)) {
-            if (tampon[u(c)] != tampon_courant) tampon[u(c)] = tampon_courant, compte[u(c)] = 0;
-            if (++compte[u(c)] == n) communes.push_back(c);
-        }
-    }
-    for (const int c : communes) posseder(c, t);
+    for (const int c : cases_communes(t)) posseder(c, t);
 }
 
 bool moteur::propager_sans_reenumeration(regles r) {
@@ -267,6 +291,35 @@ bool moteur::hypothese(int t, int m, int profondeur) {
         if (profondeur <= 1 || termine() || passer_essais(profondeur - 1, lim.choix_sous_hypothese) == 0) return true;
     }
     return false;
+}
+
+bool moteur::supposition_impossible(int t, int m, int profondeur, int& sans_chemin) {
+    --hypotheses_restantes;
+    etat avant = e;
+    sans_marche = -1;
+    const bool possible = hypothese(t, m, profondeur);
+    sans_chemin = possible ? -1 : sans_marche;
+    e = std::move(avant);
+    return !possible;
+}
+
+std::vector<int> moteur::cases_communes(int t) {
+    const std::vector<int> vivantes = marches_vivantes(t);
+    const int n = static_cast<int>(vivantes.size());
+    ++tampon_courant;
+    std::vector<int> communes;
+    for (const int m : vivantes) {
+        for (const int c : res.cases(m)) {
+            if (tampon[u(c)] != tampon_courant) tampon[u(c)] = tampon_courant, compte[u(c)] = 0;
+            if (++compte[u(c)] == n) communes.push_back(c);
+        }
+    }
+    return communes;
+}
+
+bool moteur::appartient(int c, int t) const {
+    const auto& p = e.proprietaires[u(c)];
+    return c == plat.case_de[u(t)] || p[0] == t || p[1] == t;
 }
 
 int moteur::essayer(int profondeur) { return passer_essais(profondeur, lim.marches_par_terminale); }

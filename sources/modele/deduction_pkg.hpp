@@ -26,9 +26,22 @@ struct limites {
     int choix_sous_hypothese = 4;  // sous une hypothèse, un essai ne porte que sur une terminale d'au plus autant de marches
 };
 
+// Ce que le joueur a déjà établi : ses chemins validés, tenus pour acquis, et des cases dont on sait déjà à quelle
+// terminale elles sont (prouvées par un indice). Un chemin qui ne relie pas deux terminales de son numéro est ignoré.
+struct acquis {
+    std::vector<solveur_pkg::route> chemins;
+    struct case_sue {
+        case_simple_pkg::coordonnees la_case;
+        case_simple_pkg::coordonnees terminale;
+        bool operator==(const case_sue&) const = default;
+    };
+    std::vector<case_sue> cases;
+};
+
 class moteur {
 public:
-    explicit moteur(const solveur_pkg::probleme& p, limites l = {});
+    // Les marches sont énumérées après la pose des acquis : elles ne passent jamais par eux.
+    explicit moteur(const solveur_pkg::probleme& p, limites l = {}, const acquis& a = {});
 
     // Applique les règles jusqu'à ce qu'elles ne donnent plus rien ; les terminales ouvertes sont
     // énumérées à nouveau quand tout s'arrête. Rend faux sur une contradiction.
@@ -56,6 +69,19 @@ public:
     std::vector<groupe> groupes_ouverts() const;
 
     const marches_pkg::plateau& le_plateau() const { return plat; }
+    const marches_pkg::reserve& la_reserve() const { return res; }
+    // Ce qu'on sait d'une terminale : sa marche posée, ses marches toutes énumérées, celles encore possibles.
+    bool est_posee(int t) const { return e.posee[static_cast<std::size_t>(t)] != 0; }
+    bool est_complete(int t) const { return e.complete[static_cast<std::size_t>(t)] != 0; }
+    std::vector<int> marches_vivantes(int t) const;
+    // Les cases par où passent toutes les marches possibles de t (ses bouts compris) ; aucune sans marche.
+    std::vector<int> cases_communes(int t);
+    // La case est sûrement à la marche de t.
+    bool appartient(int c, int t) const;
+    // La marche m de t supposée posée mène-t-elle à une contradiction (règles 1 et 2, puis essais de profondeur
+    // moindre) ? L'état ne change pas. sans_chemin reçoit la terminale restée sans marche, ou -1 quand la
+    // contradiction vient d'ailleurs (une case que trois bouts réclament).
+    bool supposition_impossible(int t, int m, int profondeur, int& sans_chemin);
     // Propriétaire d'une case : la terminale dont la marche y passe sûrement (-1 : inconnu).
     int proprietaire(int c) const { return e.proprietaires[static_cast<std::size_t>(c)][0]; }
 
@@ -86,13 +112,14 @@ private:
     bool propager_sans_reenumeration(regles r);
     int passer_essais(int profondeur, int choix);
     bool hypothese(int t, int m, int profondeur);
-    std::vector<int> marches_vivantes(int t) const;
+    void poser_acquis(const acquis& a);
 
     marches_pkg::plateau plat;
     marches_pkg::reserve res;
     limites lim;
     etat e;
     long long hypotheses_restantes;
+    int sans_marche = -1;  // la terminale qui a causé la dernière contradiction, quand c'en est une
     std::vector<long long> version_echec;  // par terminale ouverte : version de sa dernière énumération
     // Énumération en cours.
     std::vector<std::uint8_t> sur_marche;

@@ -55,8 +55,8 @@ struct abandon_recherche {
 
 class recherche {
 public:
-    recherche(const probleme& p, const limites& l)
-        : pb(p), t(p.taille), lim(l), echeance(std::chrono::steady_clock::now() + l.temps) {
+    recherche(const probleme& p, const std::vector<route>& imposees, const limites& l)
+        : pb(p), imposees_(imposees), t(p.taille), lim(l), echeance(std::chrono::steady_clock::now() + l.temps) {
         libre.assign(static_cast<std::size_t>(t * t), 1);
         terminale_en.assign(static_cast<std::size_t>(t * t), -1);
         reliee.assign(p.terminales.size(), 0);
@@ -79,7 +79,7 @@ public:
                     posees.push_back({pb.terminales[i].position});
                 }
             }
-            chercher();
+            if (poser_imposees()) chercher();
         } catch (const abandon_recherche& a) {
             r.abandon = true;
             r.cause = a.cause;
@@ -176,6 +176,30 @@ private:
         posees.push_back(r);
     }
 
+    // Chaque chemin imposé doit pouvoir être joué : deux terminales libres de son numéro, à ses bouts seulement,
+    // des cases voisines et libres entre elles.
+    bool poser_imposees() {
+        for (const route& r : imposees_) {
+            if (r.size() < 2) continue;  // un « 1 » est déjà relié
+            for (const auto& c : r) {
+                if (!dedans(c.x, c.y)) return false;
+            }
+            const int a = terminale_en[indice(r.front().x, r.front().y)], b = terminale_en[indice(r.back().x, r.back().y)];
+            if (a < 0 || b < 0 || a == b || reliee[static_cast<std::size_t>(a)] || reliee[static_cast<std::size_t>(b)]) return false;
+            const int n = pb.terminales[static_cast<std::size_t>(a)].numero;
+            if (pb.terminales[static_cast<std::size_t>(b)].numero != n || static_cast<int>(r.size()) != n) return false;
+            for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+                if (std::abs(r[i].x - r[i + 1].x) + std::abs(r[i].y - r[i + 1].y) != 1) return false;
+                if (i == 0) continue;
+                // Prise dès qu'elle est vue : un chemin qui repasse par une case est refusé lui aussi.
+                if (!libre[indice(r[i].x, r[i].y)]) return false;
+                libre[indice(r[i].x, r[i].y)] = 0;
+            }
+            poser(r);
+        }
+        return true;
+    }
+
     void retirer() {
         const route r = posees.back();
         posees.pop_back();
@@ -251,6 +275,7 @@ private:
     }
 
     const probleme& pb;
+    const std::vector<route>& imposees_;
     int t;
     limites lim;
     std::chrono::steady_clock::time_point echeance;
@@ -275,6 +300,10 @@ resultat resoudre(const probleme& p, int maximum, std::chrono::steady_clock::dur
     return resoudre(p, limites{maximum, limite, noeuds_max});
 }
 
-resultat resoudre(const probleme& p, const limites& l) { return recherche(p, l).executer(); }
+resultat resoudre(const probleme& p, const limites& l) { return recherche(p, {}, l).executer(); }
+
+resultat resoudre(const probleme& p, const std::vector<route>& imposees, const limites& l) {
+    return recherche(p, imposees, l).executer();
+}
 
 }  // namespace solveur_pkg

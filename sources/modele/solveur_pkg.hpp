@@ -52,6 +52,9 @@ struct limites {
 
 // Compte les solutions jusqu'au maximum ; passé une limite, s'arrête et le dit (abandon, cause).
 resultat resoudre(const probleme& p, const limites& l);
+// Le même, avec des chemins déjà posés tenus pour acquis (ceux d'une partie en cours). Un chemin imposé qui ne relie
+// pas deux terminales de son numéro par des cases voisines libres, ou qui en croise un autre, ne laisse aucune solution.
+resultat resoudre(const probleme& p, const std::vector<route>& imposees, const limites& l);
 
 resultat resoudre(const probleme& p, int maximum = 2,
                   std::chrono::steady_clock::duration limite = std::chrono::seconds(60),
