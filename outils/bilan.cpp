@@ -33,16 +33,7 @@ double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemin
     return comptes ? static_cast<double>(seules) / comptes : 0.0;
 }
 
-std::vector<solveur_pkg::route> routes(const grille_pkg::grille& g) {
-    std::vector<solveur_pkg::route> r;
-    for (auto l = g.obtenir_solution(); !grille_pkg::listes_chemins::est_vide(l); l = grille_pkg::listes_chemins::get_suiv(l)) {
-        const auto c = grille_pkg::listes_chemins::get_elem(l);
-        solveur_pkg::route route;
-        for (int i = 1; i <= c->longueur(); ++i) route.push_back(c->nieme_coord(i));
-        r.push_back(route);
-    }
-    return r;
-}
+std::vector<solveur_pkg::route> routes(const grille_pkg::grille& g) { return solveur_pkg::routes_de(g.obtenir_solution()); }
 
 dessin::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::route>& chemins) {
     dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), false)};

@@ -71,6 +71,8 @@ bool meme_chemin(const route& a, const route& b) {
     return a.size() == b.size() && (std::equal(a.begin(), a.end(), b.begin()) || std::equal(a.begin(), a.end(), b.rbegin()));
 }
 
+maitre maitre_de(const grille_pkg::grille& g) { return maitre(solveur_pkg::depuis_grille(g), solveur_pkg::routes_de(g.obtenir_solution())); }
+
 maitre::maitre(solveur_pkg::probleme p, std::vector<route> solution) : probleme_(std::move(p)), solution_(std::move(solution)) {}
 
 bool maitre::est_unique() {

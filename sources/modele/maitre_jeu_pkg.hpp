@@ -30,6 +30,8 @@ struct indice {
     route supposee;
     std::optional<coordonnees> sans_chemin;
     bool operator==(const indice&) const = default;
+    // L'indice prouve la marche entière de la terminale (elle est alors la première de ses cases) : on peut la jouer.
+    bool prouve_une_marche() const { return la_regle != regle::erreur && !cases.empty() && cases.front() == terminale; }
 };
 
 // Ce que montre la vue « pourquoi » d'une terminale : combien de marches lui restent, lesquelles quand elles sont
@@ -64,6 +66,9 @@ private:
     std::vector<route> solution_;
     std::optional<bool> unique_;
 };
+
+// Le maître d'une grille, qui connaît sa solution enregistrée.
+maitre maitre_de(const grille_pkg::grille& g);
 
 // Le même chemin, lu dans un sens ou dans l'autre.
 bool meme_chemin(const route& a, const route& b);

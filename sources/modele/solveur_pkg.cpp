@@ -44,6 +44,17 @@ probleme depuis_grille(const grille_pkg::grille& g) {
     return p;
 }
 
+std::vector<route> routes_de(grille_pkg::listes_chemins::liste chemins) {
+    std::vector<route> r;
+    for (; !grille_pkg::listes_chemins::est_vide(chemins); chemins = grille_pkg::listes_chemins::get_suiv(chemins)) {
+        const auto& c = *grille_pkg::listes_chemins::get_elem(chemins);
+        route une;
+        for (int i = 1; i <= c.longueur(); ++i) une.push_back(c.nieme_coord(i));
+        r.push_back(std::move(une));
+    }
+    return r;
+}
+
 namespace {
 
 constexpr int DX[4] = {0, 0, -1, 1};

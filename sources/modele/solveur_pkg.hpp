@@ -26,6 +26,8 @@ struct probleme {
 };
 
 probleme depuis_grille(const grille_pkg::grille& g);
+// Les chemins d'une liste (la solution d'une grille, les chemins validés d'une partie), case par case.
+std::vector<route> routes_de(grille_pkg::listes_chemins::liste chemins);
 
 // Ce qui a arrêté la recherche avant la fin.
 enum class arret { aucun, temps, noeuds, memoire };

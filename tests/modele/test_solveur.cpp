@@ -96,6 +96,32 @@ int compter_exhaustivement(const probleme& p) {
     return compter();
 }
 
+// Chemins déjà posés par le joueur : un chemin juste laisse la solution, un chemin faux ou mal formé n'en laisse aucune.
+TEST(Solveur, CheminsImposes) {
+    using solveur_pkg::route;
+    const probleme coin = puzzle(3, {{{1, 1}, 3}, {{2, 2}, 3}});  // deux routes : par (2, 1) ou par (1, 2)
+    struct cas { const char* nom; std::vector<route> imposees; int solutions; };
+    const cas table[] = {
+        {"aucun", {}, 2},
+        {"une des routes", {{{1, 1}, {2, 1}, {2, 2}}}, 1},
+        {"lue dans l'autre sens", {{{2, 2}, {1, 2}, {1, 1}}}, 1},
+        {"trop court", {{{1, 1}, {2, 1}}}, 0},
+        {"avec un saut", {{{1, 1}, {3, 1}, {2, 2}}}, 0},
+        {"repasse par une case", {{{1, 1}, {1, 2}, {1, 1}}}, 0},
+        {"ne finit pas sur une terminale", {{{1, 1}, {2, 1}, {3, 1}}}, 0},
+        {"hors de la grille", {{{1, 1}, {0, 1}, {2, 2}}}, 0},
+        {"deux fois la même terminale", {{{1, 1}, {2, 1}, {2, 2}}, {{1, 1}, {1, 2}, {2, 2}}}, 0},
+    };
+    for (const cas& c : table) {
+        const auto r = solveur_pkg::resoudre(coin, c.imposees, solveur_pkg::limites{});
+        EXPECT_FALSE(r.abandon) << c.nom;
+        EXPECT_EQ(r.nombre_solutions, c.solutions) << c.nom;
+    }
+    const auto r = solveur_pkg::resoudre(coin, {{{1, 1}, {1, 2}, {2, 2}}}, solveur_pkg::limites{});
+    ASSERT_EQ(r.premiere_solution.size(), 1u);
+    EXPECT_EQ(r.premiere_solution.front(), (route{{1, 1}, {1, 2}, {2, 2}}));
+}
+
 TEST(Solveur, CommeLaRechercheExhaustiveSurDesPuzzlesAuHasard) {
     std::mt19937 alea(7);
     int avec_plusieurs = 0, sans = 0;
