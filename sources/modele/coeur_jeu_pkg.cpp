@@ -155,6 +155,38 @@ void coeur::aide_en_construction(compte_rendu& r) {
     reveler(*solution, meme_sens, nb_valide + nb, nb, r);
 }
 
+bool coeur::payer_indice() {
+    if (!regles_.indices_payants) return true;
+    if (aide_.obtenir_credit_aide() < points_par_case_aide) return false;
+    aide_.payer_aide(1);
+    return true;
+}
+
+compte_rendu coeur::jouer_chemin(const std::vector<coordonnees>& chemin) {
+    if (chemin.empty()) return {};
+    annuler();
+    compte_rendu r;
+    r.deplace = jeu_.placer_curseur(chemin.front());
+    const compte_rendu debut = valider();
+    r.commence = debut.commence;
+    r.valide = debut.valide;
+    for (std::size_t k = 1; k < chemin.size() && etat_ == etat::CONSTRUCTION; ++k) {
+        const compte_rendu pas = deplacer_vers(chemin[k]);
+        r.valide = pas.valide;
+        r.invalide = r.invalide || pas.invalide;
+        r.refuse = r.refuse || pas.refuse;
+    }
+    return r;
+}
+
+compte_rendu coeur::effacer_chemin_en(const coordonnees& c) {
+    annuler();
+    if (!jeu_.placer_curseur(c)) return {};
+    compte_rendu r = supprimer();
+    r.deplace = true;
+    return r;
+}
+
 compte_rendu coeur::utiliser_aide() {
     compte_rendu r;
     if (aide_.obtenir_compteur_aide() < points_par_case_aide) return r;

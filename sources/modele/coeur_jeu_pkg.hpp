@@ -37,6 +37,8 @@ public:
     virtual ~compte_aide() = default;
     // Points que le joueur a mis de côté pour la prochaine demande d'aide.
     virtual int obtenir_compteur_aide() const = 0;
+    // Les points d'aide dont la partie dispose en tout.
+    virtual int obtenir_credit_aide() const = 0;
     // Ajoute add points (négatif pour en retirer) au compteur ; hors du crédit disponible, il revient à zéro.
     virtual void mettre_a_jour_compteur_aide(int add) = 0;
     virtual void vider_compteur_aide() = 0;
@@ -53,6 +55,8 @@ public:
 struct politique {
     // Les flèches ne bougent plus le curseur d'une grille résolue.
     bool immobile_si_resolue = false;
+    // Un indice qui explique ou qui joue coûte ce que coûte une case montrée par l'aide.
+    bool indices_payants = false;
 };
 
 inline constexpr int points_par_case_aide = 10;
@@ -77,6 +81,13 @@ public:
     compte_rendu utiliser_aide();
     // En construction : valide le chemin courant s'il est complet, l'annule s'il a touché un mauvais bout.
     compte_rendu mettre_a_jour_etat_construction();
+    // Paie un indice quand la partie les fait payer ; faux, et rien n'est pris, quand le crédit n'y suffit pas.
+    bool payer_indice();
+    // Joue ce chemin comme le joueur l'aurait fait : le chemin en construction est abandonné, le curseur va au premier
+    // bout, le chemin est commencé puis suivi case par case jusqu'à l'autre.
+    compte_rendu jouer_chemin(const std::vector<coordonnees>& chemin);
+    // Retire le chemin validé qui passe par cette case, comme le joueur l'aurait fait.
+    compte_rendu effacer_chemin_en(const coordonnees& c);
 
 private:
     void conclure(compte_rendu& r);

@@ -44,6 +44,7 @@ public:
             std::clamp<long long>(static_cast<long long>(points_aide_partie) + add, -CREDIT_AIDE_MAX, CREDIT_AIDE_MAX));
     }
     int obtenir_compteur_aide() const override { return compteur_aide; }
+    int obtenir_credit_aide() const override { return points_aide_partie; }
     // Au-delà du crédit ou sous 1, le compteur retombe à 0.
     void mettre_a_jour_compteur_aide(int add) override;
     void vider_compteur_aide() override { compteur_aide = 0; }

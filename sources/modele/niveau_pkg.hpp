@@ -51,6 +51,7 @@ public:
 
     int obtenir_score_aide() const { return score_aide; }
     int obtenir_compteur_aide() const override { return compteur_aide; }
+    int obtenir_credit_aide() const override { return score_aide; }
     void mettre_a_jour_score_aide();
     void mettre_a_jour_compteur_aide(int add) override;
     void vider_compteur_aide() override { compteur_aide = 0; }

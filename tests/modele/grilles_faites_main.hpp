@@ -2,6 +2,7 @@
 // nécessaire. Elles servent à la mesure de difficulté, au maître du jeu et au compagnon.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "solveur_pkg.hpp"
@@ -45,5 +46,22 @@ inline const grille_faite_main ESSAI_NECESSAIRE = depuis_solution(
         {{2, 3}, {3, 3}, {3, 2}, {4, 2}},
         {{1, 4}, {1, 5}},
         {{1, 1}, {1, 2}, {2, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}});
+
+// Le document d'une grille libre (racine "partie", aide et score nuls), comme le jeu l'écrit.
+inline std::string en_xml(const grille_faite_main& g, const std::string& nom = "essai") {
+    const auto entier = [](int n) { return "\" " + std::to_string(n) + "\""; };
+    const auto coordonnees = [&](const case_simple_pkg::coordonnees& c) {
+        return "<coordonnees x=" + entier(c.x) + " y=" + entier(c.y) + "></coordonnees>";
+    };
+    std::string x = "<partie aide=\" 0\" score=\" 0\"><grille nom=\"" + nom + "\" taille=" + entier(g.probleme.taille) + ">";
+    for (const auto& t : g.probleme.terminales) x += "<case_terminale chiffre=" + entier(t.numero) + ">" + coordonnees(t.position) + "</case_terminale>";
+    x += "<solution>";
+    for (const route& r : g.solution) {
+        x += "<chemin longueur=" + entier(static_cast<int>(r.size())) + ">";
+        for (const auto& c : r) x += coordonnees(c);
+        x += "</chemin>";
+    }
+    return x + "</solution></grille></partie>";
+}
 
 }  // namespace grilles_faites_main

@@ -267,6 +267,7 @@ TEST_F(CoeurDeJeu, UneGrilleResolueResteImmobileSelonLaPolitique) {
     struct sans_aide : coeur_jeu_pkg::compte_aide {
         int obtenir_compteur_aide() const override { return 0; }
         void mettre_a_jour_compteur_aide(int) override {}
+        int obtenir_credit_aide() const override { return 0; }
         void vider_compteur_aide() override {}
         grille_pkg::chemin_ptr obtenir_chemin_aide_courant() const override { return nullptr; }
         void reinitialiser_chemin_aide(const case_simple_pkg::classe_case&) override {}
@@ -319,6 +320,37 @@ TEST_F(CoeurDeJeu, EnCampagneLeNiveauFaitPayerLAideSurLaPartieCourante) {
     EXPECT_EQ(jeu.obtenir_score(), 0);
     EXPECT_EQ(niveau.obtenir_score_aide(), -10);
     EXPECT_EQ(niveau.obtenir_compteur_aide(), 0);
+}
+
+// Un indice joue son chemin comme le joueur : mêmes points ; en campagne il se paie comme une case d'aide, et pas
+// au-delà du crédit. En jeu libre il ne coûte rien.
+TEST_F(CoeurDeJeu, UnIndiceJoueCommeLeJoueurEtSePaieEnCampagne) {
+    niveau_pkg::niveau niveau;
+    niveau.initialiser_niveau("essai");
+    niveau.obtenir_partie(1)->charger_partie_campagne("", "essai.xml");
+    niveau.changer_partie_courante(1);
+    partie_pkg::partie& jeu = *niveau.obtenir_partie_courante();
+    coeur_jeu_pkg::coeur c(jeu, niveau, {.immobile_si_resolue = true, .indices_payants = true});
+
+    EXPECT_FALSE(c.payer_indice()) << "aucun crédit encore";
+    EXPECT_EQ(jeu.obtenir_points_aide_utilises(), 0);
+    c.deplacer_vers({1, 2});
+    c.valider();  // un chemin commencé ailleurs est abandonné
+    EXPECT_EQ(c.jouer_chemin({{1, 1}, {2, 1}, {3, 1}}), (compte_rendu{.deplace = true, .commence = true, .valide = 3}));
+    EXPECT_EQ(c.obtenir_etat(), coeur_jeu_pkg::etat::RECHERCHE);
+    EXPECT_EQ(jeu.obtenir_score(), 30);
+    EXPECT_EQ(niveau.obtenir_score_aide(), 15);
+    EXPECT_TRUE(c.payer_indice());
+    EXPECT_EQ(jeu.obtenir_points_aide_utilises(), 10);
+    EXPECT_EQ(niveau.obtenir_score_aide(), 5);
+    EXPECT_FALSE(c.payer_indice());
+    EXPECT_EQ(c.effacer_chemin_en({2, 1}), (compte_rendu{.deplace = true, .supprime = 3}));
+    EXPECT_EQ(jeu.obtenir_score(), 0);
+
+    coeur_jeu_pkg::coeur gratuit(partie, partie);
+    const int credit = partie.obtenir_credit_aide();
+    EXPECT_TRUE(gratuit.payer_indice());
+    EXPECT_EQ(partie.obtenir_credit_aide(), credit);
 }
 
 } // namespace

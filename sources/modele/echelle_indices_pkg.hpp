@@ -1,0 +1,84 @@
+// L'échelle d'indices d'une partie : chaque demande va un cran plus loin sur la même déduction (où regarder,
+// pourquoi, le faire), la vérification des erreurs et la vue « pourquoi » d'un chiffre. Elle dit quoi montrer
+// (cases marquées, une phrase) et quoi jouer ; le cœur de jeu joue, l'écran montre.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grille_pkg.hpp"
+#include "maitre_jeu_pkg.hpp"
+
+namespace echelle_indices_pkg {
+
+using case_simple_pkg::coordonnees;
+using solveur_pkg::route;
+
+// chiffre : celui qu'il faut regarder ; preuve : des cases que la déduction prouve ; supposee : la marche d'un
+// essai ; erreur : un chemin faux, ou le chiffre qu'un essai laisse sans chemin ; possible : une marche encore
+// possible (vue « pourquoi ») ; sue : une case déjà prouvée par un indice, qui reste marquée.
+enum class marque : std::uint8_t { aucune, chiffre, preuve, supposee, erreur, possible, sue };
+
+struct case_marquee {
+    coordonnees la_case;
+    marque m = marque::aucune;
+    bool operator==(const case_marquee&) const = default;
+};
+
+// Ce que l'écran montre : une phrase (vide : rien à dire), dite comme une alerte ou non, et des cases marquées.
+struct conseil {
+    std::string phrase;
+    bool alerte = false;
+    std::vector<case_marquee> cases;
+};
+
+// Ce qu'un cran demande de jouer, comme le joueur l'aurait fait : poser un chemin, ou effacer un chemin faux.
+struct geste {
+    enum class sorte : std::uint8_t { aucun, jouer, effacer };
+    sorte s = sorte::aucun;
+    route chemin;
+};
+
+struct cran {
+    int numero = 0;  // 1 : où, 2 : pourquoi, 3 : le faire ; 0 : rien à proposer
+    conseil montre;
+    geste a_faire;
+};
+
+class echelle {
+public:
+    explicit echelle(const grille_pkg::grille& g);
+
+    // Les chemins validés qui ne sont d'aucune solution, marqués ; sinon combien il en reste à tracer.
+    conseil verifier(const std::vector<route>& chemins);
+    // Un cran de plus sur la déduction en cours, ou le premier d'une nouvelle, près du curseur.
+    cran monter(const std::vector<route>& chemins, coordonnees curseur);
+    // La prochaine demande coûtera (pourquoi, le faire) ; une erreur ne coûte jamais.
+    bool prochain_cran_est_payant() const;
+    // Les marches possibles du chiffre sous le curseur.
+    conseil pourquoi(const std::vector<route>& chemins, coordonnees curseur);
+    // La partie a bougé : l'échelle recommence et ce qu'elle montrait s'efface (les cases sues restent).
+    void quitter();
+    int cran_courant() const { return cran_; }
+
+    // Ce que la grille doit marquer : le conseil montré, puis les cases sues que nul chemin validé ne couvre.
+    std::vector<case_marquee> marques(const std::vector<route>& chemins) const;
+
+private:
+    deduction_pkg::acquis position(const std::vector<route>& chemins) const { return {chemins, sues_}; }
+    int numero_en(const coordonnees& c) const;
+    cran premier_cran(const std::vector<route>& chemins, coordonnees curseur);
+    conseil pourquoi_de(const maitre_jeu_pkg::indice& i) const;
+    cran le_faire(const maitre_jeu_pkg::indice& i);
+
+    maitre_jeu_pkg::maitre maitre_;
+    int chemins_solution_ = 0;
+    std::vector<deduction_pkg::acquis::case_sue> sues_;
+    std::optional<maitre_jeu_pkg::indice> indice_;
+    int cran_ = 0;
+    conseil montre_;
+};
+
+}  // namespace echelle_indices_pkg
