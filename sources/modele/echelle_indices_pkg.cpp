@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "coeur_jeu_pkg.hpp"
+
 namespace echelle_indices_pkg {
 
 namespace {
@@ -41,14 +43,17 @@ int echelle::numero_en(const coordonnees& c) const {
     return t == ts.end() ? 0 : t->numero;
 }
 
-void echelle::quitter() {
+void echelle::quitter() { quittee_ = true; }
+
+void echelle::effacer() {
     indice_.reset();
     cran_ = 0;
+    quittee_ = false;
     montre_ = {};
 }
 
 conseil echelle::verifier(const std::vector<route>& chemins) {
-    quitter();
+    effacer();
     const std::vector<route> fautes = maitre_.erreurs(chemins);
     if (fautes.empty()) {
         const int restants = std::max(0, chemins_solution_ - static_cast<int>(chemins.size()));
@@ -64,35 +69,40 @@ conseil echelle::verifier(const std::vector<route>& chemins) {
     return montre_;
 }
 
-bool echelle::prochain_cran_est_payant() const {
-    return indice_ && indice_->la_regle != regle::erreur && cran_ >= 1 && cran_ < 3;
-}
-
-cran echelle::monter(const std::vector<route>& chemins, coordonnees curseur) {
-    if (!indice_) return premier_cran(chemins, curseur);
+cran echelle::monter(const std::vector<route>& chemins, coordonnees curseur, const std::function<bool()>& payer) {
+    if (!indice_ || quittee_) {
+        auto i = maitre_.prochain(position(chemins), curseur);
+        const bool reprise = quittee_ && i && indice_ == i && i->la_regle != regle::erreur;
+        quittee_ = false;
+        if (!reprise) return premier_cran(std::move(i), chemins);
+    }
     const maitre_jeu_pkg::indice i = *indice_;
     if (i.la_regle == regle::erreur) {
         // Le chemin faux montré, le cran suivant l'efface comme le joueur l'aurait fait.
-        quitter();
+        effacer();
         montre_.phrase = "Chemin faux effacé.";
-        return {2, montre_, {geste::sorte::effacer, i.cases}};
+        return {2, false, montre_, {geste::sorte::effacer, i.cases}};
+    }
+    if (!payer()) {
+        quittee_ = false;
+        return {cran_, true, {"Il faut " + std::to_string(coeur_jeu_pkg::points_par_case_aide) + " points d'aide pour cet indice.", true, {}}, {}};
     }
     if (cran_ == 1) {
         cran_ = 2;
         montre_ = pourquoi_de(i);
-        return {2, montre_, {}};
+        return {2, false, montre_, {}};
     }
     return le_faire(i);
 }
 
-cran echelle::premier_cran(const std::vector<route>& chemins, coordonnees curseur) {
-    quitter();
-    indice_ = maitre_.prochain(position(chemins), curseur);
+cran echelle::premier_cran(std::optional<maitre_jeu_pkg::indice> nouveau, const std::vector<route>& chemins) {
+    effacer();
+    indice_ = std::move(nouveau);
     if (!indice_) {
         montre_.phrase = static_cast<int>(chemins.size()) >= chemins_solution_
                              ? "Tous les chiffres sont reliés."
                              : "Rien ne se déduit simplement ici : essayez un chemin, ou l'aide.";
-        return {0, montre_, {}};
+        return {0, false, montre_, {}};
     }
     cran_ = 1;
     const maitre_jeu_pkg::indice& i = *indice_;
@@ -105,7 +115,7 @@ cran echelle::premier_cran(const std::vector<route>& chemins, coordonnees curseu
         montre_.phrase = "Regardez ce " + std::to_string(numero_en(i.terminale)) + ".";
         montre_.cases.push_back({i.terminale, marque::chiffre});
     }
-    return {1, montre_, {}};
+    return {1, false, montre_, {}};
 }
 
 conseil echelle::pourquoi_de(const maitre_jeu_pkg::indice& i) const {
@@ -136,21 +146,21 @@ conseil echelle::pourquoi_de(const maitre_jeu_pkg::indice& i) const {
 }
 
 cran echelle::le_faire(const maitre_jeu_pkg::indice& i) {
-    quitter();
+    effacer();
     if (i.prouve_une_marche()) {
         montre_.phrase = "Chemin posé.";
-        return {3, montre_, {geste::sorte::jouer, i.cases}};
+        return {3, false, montre_, {geste::sorte::jouer, i.cases}};
     }
     for (const auto& c : i.cases) {
         const deduction_pkg::acquis::case_sue sue{c, i.terminale};
         if (std::find(sues_.begin(), sues_.end(), sue) == sues_.end()) sues_.push_back(sue);
     }
     montre_.phrase = "Ces cases sont au chemin de ce " + std::to_string(numero_en(i.terminale)) + " : elles restent marquées.";
-    return {3, montre_, {}};
+    return {3, false, montre_, {}};
 }
 
 conseil echelle::pourquoi(const std::vector<route>& chemins, coordonnees curseur) {
-    quitter();
+    effacer();
     const int n = numero_en(curseur);
     if (n == 0) {
         montre_.phrase = "Placez le curseur sur un chiffre pour voir ses chemins possibles.";

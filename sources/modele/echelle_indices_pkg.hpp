@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ struct geste {
 
 struct cran {
     int numero = 0;  // 1 : où, 2 : pourquoi, 3 : le faire ; 0 : rien à proposer
+    bool refuse = false;  // le crédit d'aide n'y suffisait pas
     conseil montre;
     geste a_faire;
 };
@@ -53,15 +55,18 @@ public:
 
     // Les chemins validés qui ne sont d'aucune solution, marqués ; sinon combien il en reste à tracer.
     conseil verifier(const std::vector<route>& chemins);
-    // Un cran de plus sur la déduction en cours, ou le premier d'une nouvelle, près du curseur.
-    cran monter(const std::vector<route>& chemins, coordonnees curseur);
-    // La prochaine demande coûtera (pourquoi, le faire) ; une erreur ne coûte jamais.
-    bool prochain_cran_est_payant() const;
+    // Un cran de plus sur la déduction en cours, ou le premier d'une nouvelle, près du curseur. Les crans « pourquoi »
+    // et « le faire » se paient : payer est appelé juste avant ; s'il refuse, rien ne bouge et le cran rendu le dit
+    // (refuse). Montrer où regarder, ou une erreur, ne coûte jamais.
+    cran monter(const std::vector<route>& chemins, coordonnees curseur, const std::function<bool()>& payer);
     // Les marches possibles du chiffre sous le curseur.
     conseil pourquoi(const std::vector<route>& chemins, coordonnees curseur);
-    // La partie a bougé : l'échelle recommence et ce qu'elle montrait s'efface (les cases sues restent).
+    // Le curseur a bougé : l'échelle est quittée, ce qu'elle montre reste pour qu'on aille le regarder. Redemandée
+    // sur la même déduction, elle reprend au cran suivant plutôt que de redire où regarder.
     void quitter();
-    int cran_courant() const { return cran_; }
+    // Un coup a changé la grille : l'échelle recommence et ce qu'elle montrait s'efface (les cases sues restent).
+    void effacer();
+    int cran_courant() const { return quittee_ ? 0 : cran_; }
 
     // Ce que la grille doit marquer : le conseil montré, puis les cases sues que nul chemin validé ne couvre.
     std::vector<case_marquee> marques(const std::vector<route>& chemins) const;
@@ -69,7 +74,7 @@ public:
 private:
     deduction_pkg::acquis position(const std::vector<route>& chemins) const { return {chemins, sues_}; }
     int numero_en(const coordonnees& c) const;
-    cran premier_cran(const std::vector<route>& chemins, coordonnees curseur);
+    cran premier_cran(std::optional<maitre_jeu_pkg::indice> nouveau, const std::vector<route>& chemins);
     conseil pourquoi_de(const maitre_jeu_pkg::indice& i) const;
     cran le_faire(const maitre_jeu_pkg::indice& i);
 
@@ -78,6 +83,7 @@ private:
     std::vector<deduction_pkg::acquis::case_sue> sues_;
     std::optional<maitre_jeu_pkg::indice> indice_;
     int cran_ = 0;
+    bool quittee_ = false;
     conseil montre_;
 };
 

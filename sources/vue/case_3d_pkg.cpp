@@ -70,8 +70,9 @@ void case_affichable::afficher() {
     }
     preparer_affichage();
     dessiner_case();
-    // La loupe sous le chiffre : elle montre la case sans cacher son nombre.
+    // La loupe et la marque sous le chiffre : elles montrent la case sans cacher son nombre.
     dessiner_aide();
+    dessiner_marque();
     dessiner_contenu();
     terminer_affichage();
 }
@@ -85,6 +86,7 @@ void case_affichable::tracer_tuile() {
 void case_affichable::afficher_dessus() {
     preparer_affichage();
     dessiner_aide();
+    dessiner_marque();
     dessiner_contenu();
     terminer_affichage();
 }
@@ -101,6 +103,30 @@ void case_affichable::dessiner_aide() {
     lier("recherche");
     glNormal3f(0.0f, 0.0f, 1.0f);
     tracer_quad(false);
+}
+
+void case_affichable::dessiner_marque() const {
+    using echelle_indices_pkg::marque;
+    struct voile {
+        float r, g, b, a;
+    };
+    // Des teintes qu'on distingue aussi par leur clarté : l'or du chiffre, le vert de ce qui est prouvé, le bleu d'une
+    // supposition, le rouge d'une erreur, un voile pâle pour ce qui reste possible.
+    voile v{};
+    switch (marque_) {
+    case marque::aucune: return;
+    case marque::chiffre: v = {1.0f, 0.78f, 0.1f, 0.6f}; break;
+    case marque::preuve: v = {0.15f, 0.85f, 0.3f, 0.55f}; break;
+    case marque::supposee: v = {0.35f, 0.45f, 1.0f, 0.55f}; break;
+    case marque::erreur: v = {0.95f, 0.1f, 0.1f, 0.6f}; break;
+    case marque::possible: v = {0.7f, 0.85f, 1.0f, 0.3f}; break;
+    case marque::sue: v = {0.15f, 0.85f, 0.3f, 0.3f}; break;
+    }
+    lier("reset");
+    glColor4f(v.r, v.g, v.b, v.a);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    tracer_quad(false);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void case_affichable::sourisappuie(const evenement_pkg::evenement& evenement) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "case_simple_pkg.hpp"
+#include "echelle_indices_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "objet_3d_recepteur_pkg.hpp"
 
@@ -38,6 +39,9 @@ public:
     virtual case_simple_pkg::classe_case obtenir_case_affichee() const { return case_affichee_; }
     virtual void modifier_aide(bool aide) { aide_ = aide; }
     virtual bool obtenir_aide() const { return aide_; }
+    // Ce que le maître du jeu montre sur la case : un voile de couleur sous le chiffre.
+    void modifier_marque(echelle_indices_pkg::marque m) { marque_ = m; }
+    echelle_indices_pkg::marque obtenir_marque() const { return marque_; }
     // Partie gagnée : la tuile ne revient jamais en jeu.
     virtual void finir_case() { fini_ = true; }
     virtual bool case_est_fini() const { return fini_; }
@@ -47,7 +51,7 @@ public:
     // Le dessin en deux temps, pour la grille qui lie chaque texture une fois pour toutes les tuiles qui la portent :
     // la tuile seule, sa texture déjà liée par l'appelant ; puis ce qui se dessine dessus (loupe, chiffre).
     void tracer_tuile();
-    bool a_un_dessus() const { return aide_ || a_un_contenu(); }
+    bool a_un_dessus() const { return aide_ || marque_ != echelle_indices_pkg::marque::aucune || a_un_contenu(); }
     void afficher_dessus();
 
     bool est_initialise() const { return est_initialise_; }
@@ -62,6 +66,7 @@ protected:
     // Ce qui se dessine par-dessus la loupe : rien pour une case ordinaire.
     virtual bool a_un_contenu() const { return false; }
     virtual void dessiner_contenu() {}
+    void dessiner_marque() const;
 
     std::string texture_libre_ = "case";
     std::string texture_occupee_ = "case_occupe";
@@ -70,6 +75,7 @@ protected:
     bool est_initialise_ = false;
     bool fini_ = false;
     bool aide_ = false;
+    echelle_indices_pkg::marque marque_ = echelle_indices_pkg::marque::aucune;
 };
 
 using classe_case_affichable = std::shared_ptr<case_affichable>;

@@ -50,8 +50,9 @@ void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin
     }
     if (finie_) return;
     if (gagnee()) {
-        // La grille résolue montre son image : plus de loupe, toutes les tuiles finies.
+        // La grille résolue montre son image : plus de loupe ni de marque, toutes les tuiles finies.
         poser_loupes({});
+        marquer({});
         for (int x = 1; x <= taille(); ++x) {
             for (int y = 1; y <= taille(); ++y) la_grille_->obtenir_case_affichable({x, y})->finir_case();
         }
@@ -69,6 +70,17 @@ void grille_jouee_affichable::poser_loupes(const std::vector<case_simple_pkg::co
 }
 
 void grille_jouee_affichable::desactiver_ancienne_aide() { poser_loupes({}); }
+
+void grille_jouee_affichable::marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) {
+    if (!la_grille_) return;
+    for (const auto& m : marques_) la_grille_->obtenir_case_affichable(m.la_case)->modifier_marque(echelle_indices_pkg::marque::aucune);
+    marques_.clear();
+    for (const auto& m : cases) {
+        if (!partie_->obtenir_grille()->contient(m.la_case)) continue;
+        la_grille_->obtenir_case_affichable(m.la_case)->modifier_marque(m.m);
+        marques_.push_back(m);
+    }
+}
 
 void grille_jouee_affichable::modifier_plan_vue() {
     if (la_vue_ == etat_vue::ZOOM) {

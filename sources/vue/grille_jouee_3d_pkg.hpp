@@ -63,6 +63,8 @@ public:
     void modifier_plan_vue();
     // Retire les loupes posées ; la prochaine mise à jour pose celles du chemin d'aide d'alors.
     void desactiver_ancienne_aide();
+    // Les marques du maître du jeu remplacent les précédentes ; une grille résolue n'en montre plus.
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases);
     // Grille d'éditeur, avant initialiser : un dessin sans case terminale n'est pas une partie gagnée, et c'est
     // l'écran qui dit quand le curseur se montre. Le jeu libre et la campagne ne l'appellent pas.
     void passer_en_edition() { en_edition_ = true; }
@@ -99,6 +101,7 @@ private:
     float coef_echelle_ = 1.0f;
     case_simple_pkg::coordonnees centre_{1, 1};
     std::vector<case_simple_pkg::coordonnees> loupes_;  // les cases qui portent une loupe
+    std::vector<echelle_indices_pkg::case_marquee> marques_;
 };
 
 } // namespace grille_jouee_3d_pkg

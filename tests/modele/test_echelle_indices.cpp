@@ -21,6 +21,9 @@ struct EchelleIndices : testing::Test {
     outils_modele::repertoire_temporaire racine;
     grille_libre_pkg::grille_libre partie;
     std::optional<echelle_indices_pkg::echelle> echelle;
+    int payes = 0;
+    bool credit = true;
+    const std::function<bool()> payer = [this] { return credit && ++payes > 0; };
 
     EchelleIndices() {
         racine.ecrire("essai.xml", grilles_faites_main::en_xml(grilles_faites_main::REGLE_2_NECESSAIRE));
@@ -35,53 +38,69 @@ TEST_F(EchelleIndices, TroisCransParDeduction) {
         const char* phrase;
         std::vector<case_marquee> cases;
         geste::sorte a_faire;
-        bool payant_ensuite;
+        int payes_apres;
     };
     std::vector<route> chemins;
     const auto derouler = [&](const std::vector<attendu>& crans) {
         for (const attendu& a : crans) {
             SCOPED_TRACE(a.phrase);
-            const auto c = echelle->monter(chemins, {4, 1});
+            const auto c = echelle->monter(chemins, {4, 1}, payer);
             EXPECT_EQ(c.numero, a.numero);
             EXPECT_EQ(c.montre.phrase, a.phrase);
             EXPECT_FALSE(c.montre.alerte);
             EXPECT_EQ(c.montre.cases, a.cases);
             EXPECT_EQ(c.a_faire.s, a.a_faire);
-            EXPECT_EQ(echelle->prochain_cran_est_payant(), a.payant_ensuite);
+            EXPECT_EQ(payes, a.payes_apres);
             if (c.a_faire.s == geste::sorte::jouer) chemins.push_back(c.a_faire.chemin);
         }
     };
-    derouler({{1, "Regardez ce 4.", {{{4, 1}, marque::chiffre}}, geste::sorte::aucun, true},
+    derouler({{1, "Regardez ce 4.", {{{4, 1}, marque::chiffre}}, geste::sorte::aucun, 0},
               {2, "Tous les chemins possibles de ce 4 passent par ces cases.",
-               {{{3, 1}, marque::preuve}, {{3, 2}, marque::preuve}, {{4, 1}, marque::chiffre}}, geste::sorte::aucun, true},
-              {3, "Ces cases sont au chemin de ce 4 : elles restent marquées.", {}, geste::sorte::aucun, false}});
+               {{{3, 1}, marque::preuve}, {{3, 2}, marque::preuve}, {{4, 1}, marque::chiffre}}, geste::sorte::aucun, 1},
+              {3, "Ces cases sont au chemin de ce 4 : elles restent marquées.", {}, geste::sorte::aucun, 2}});
     EXPECT_EQ(echelle->cran_courant(), 0);
     const std::vector<case_marquee> sues = {{{3, 1}, marque::sue}, {{3, 2}, marque::sue}};
     EXPECT_EQ(echelle->marques(chemins), sues);
     // La déduction suivante s'appuie sur ces cases : l'autre « 4 » n'a plus qu'un chemin, que le dernier cran joue.
-    derouler({{1, "Regardez ce 4.", {{{4, 2}, marque::chiffre}}, geste::sorte::aucun, true},
+    derouler({{1, "Regardez ce 4.", {{{4, 2}, marque::chiffre}}, geste::sorte::aucun, 2},
               {2, "Ce 4 n'a plus qu'un chemin possible.",
                {{{4, 2}, marque::preuve}, {{3, 2}, marque::preuve}, {{3, 1}, marque::preuve}, {{4, 1}, marque::preuve},
                 {{4, 2}, marque::chiffre}},
-               geste::sorte::aucun, true},
-              {3, "Chemin posé.", {}, geste::sorte::jouer, false}});
+               geste::sorte::aucun, 3},
+              {3, "Chemin posé.", {}, geste::sorte::jouer, 4}});
     EXPECT_EQ(chemins.back(), (route{{4, 2}, {3, 2}, {3, 1}, {4, 1}}));
     EXPECT_TRUE(echelle->marques(chemins).empty()) << "les cases sues couvertes par un chemin ne sont plus marquées";
-    // Quitter l'échelle en plein milieu efface ce qu'elle montrait.
-    echelle->monter(chemins, {2, 1});
+}
+
+// Le curseur qui va regarder le chiffre montré quitte l'échelle sans l'effacer : redemandée sur la même déduction,
+// elle reprend au cran suivant. Un coup l'efface. Sans crédit, le cran payant est refusé et rien ne bouge.
+TEST_F(EchelleIndices, QuitterReprendreEffacerEtRefus) {
+    const std::vector<case_marquee> chiffre = {{{4, 1}, marque::chiffre}};
+    EXPECT_EQ(echelle->monter({}, {4, 1}, payer).montre.cases, chiffre);
     echelle->quitter();
-    EXPECT_TRUE(echelle->marques(chemins).empty());
-    EXPECT_EQ(echelle->monter(chemins, {2, 1}).numero, 1);
+    EXPECT_EQ(echelle->cran_courant(), 0);
+    EXPECT_EQ(echelle->marques({}), chiffre) << "la marque reste pour qu'on aille voir";
+    credit = false;
+    const auto refus = echelle->monter({}, {4, 1}, payer);
+    EXPECT_TRUE(refus.refuse);
+    EXPECT_TRUE(refus.montre.alerte);
+    EXPECT_EQ(refus.montre.phrase, "Il faut 10 points d'aide pour cet indice.");
+    EXPECT_EQ(echelle->marques({}), chiffre);
+    credit = true;
+    EXPECT_EQ(echelle->monter({}, {4, 1}, payer).numero, 2);
+    echelle->effacer();
+    EXPECT_TRUE(echelle->marques({}).empty());
+    EXPECT_EQ(echelle->monter({}, {4, 1}, payer).numero, 1);
 }
 
 TEST_F(EchelleIndices, UneErreurPasseAvantToutEtSEfface) {
-    const auto c1 = echelle->monter({faux}, {1, 1});
+    const auto c1 = echelle->monter({faux}, {1, 1}, payer);
     EXPECT_EQ(c1.numero, 1);
     EXPECT_TRUE(c1.montre.alerte);
     EXPECT_EQ(c1.montre.phrase, "Ce chemin de 4 est faux : aucune solution ne le contient. Un indice de plus l'efface.");
     EXPECT_EQ(c1.montre.cases.size(), 4u);
-    EXPECT_FALSE(echelle->prochain_cran_est_payant()) << "une erreur ne coûte jamais";
-    const auto c2 = echelle->monter({faux}, {1, 1});
+    const auto c2 = echelle->monter({faux}, {1, 1}, payer);
+    EXPECT_EQ(payes, 0) << "une erreur ne coûte jamais";
     EXPECT_EQ(c2.a_faire.s, geste::sorte::effacer);
     EXPECT_EQ(c2.a_faire.chemin, faux);
     EXPECT_EQ(echelle->cran_courant(), 0);
