@@ -9,6 +9,7 @@
 
 #include "commande_difficulte.hpp"
 #include "commande_generer.hpp"
+#include "commande_indice.hpp"
 #include "commande_resoudre.hpp"
 #include "commande_verifier.hpp"
 #include "sortie_verifiee.hpp"
@@ -23,7 +24,9 @@ int usage(std::ostream& sortie) {
               "  resoudre FICHIER [--max N] [--limite SECONDES]\n"
               "                                          compte les solutions d'une grille\n"
               "  difficulte FICHIER | difficulte --tableau DOSSIER\n"
-              "                                          règles locales, essais et note de difficulté\n";
+              "                                          règles locales, essais et note de difficulté\n"
+              "  indice FICHIER [--partie FICHIER_DE_PARTIE]\n"
+              "                                          prochaine déduction, depuis une grille vide ou une partie\n";
     return 2;
 }
 
@@ -34,6 +37,7 @@ int lancer(const std::vector<std::string>& ligne, std::ostream& sortie) {
     if (commande == "verifier") return commande_verifier::executer(arguments, sortie);
     if (commande == "resoudre") return commande_resoudre::executer(arguments, sortie);
     if (commande == "difficulte") return commande_difficulte::executer(arguments, sortie);
+    if (commande == "indice") return commande_indice::executer(arguments, sortie);
     if (commande == "generer") return commande_generer::executer(arguments, sortie, std::cerr);
     return usage(sortie);
 }
