@@ -122,7 +122,7 @@ void controleur_jeu::activer_partie() {
 void controleur_jeu::prendre_partie_courante() {
     arreter_chrono();
     la_partie_ = niveau_courant()->obtenir_partie_courante();
-    partie_.commencer(*la_partie_, *niveau_courant(), coeur_jeu_pkg::politique{.immobile_si_resolue = true});
+    partie_.commencer(*la_partie_, *niveau_courant(), coeur_jeu_pkg::politique{.immobile_si_resolue = true, .indices_payants = true});
     demarrer_chrono_si_en_cours();
 }
 
@@ -270,6 +270,14 @@ void controleur_jeu::basculer_page_aide() {
 }
 
 void controleur_jeu::basculer_dock() { camp_->activer_desactiver_dock(); }
+
+void controleur_jeu::marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) {
+    camp_->obtenir_niveau_3d()->marquer(cases);
+}
+
+void controleur_jeu::dire(const std::string& phrase, bool alerte) {
+    montrer(phrase, alerte ? bandeau_message_3d::gravite::erreur : bandeau_message_3d::gravite::information);
+}
 
 bool controleur_jeu::touche(std::int32_t symbole) {
     // Une confirmation ne vaut que pour la touche qui suit.

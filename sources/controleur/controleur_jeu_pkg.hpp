@@ -99,6 +99,8 @@ private:
     void changer_vue() override;
     void basculer_page_aide() override;
     void basculer_dock() override;
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override;
+    void dire(const std::string& phrase, bool alerte) override;
 
     // L'écran des comptes bâti au besoin, ses récepteurs selon son état.
     void ouvrir_session();

@@ -273,6 +273,10 @@ void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
     affich_->doit_etre_modifie();
 }
 
+void controleur_libre::dire(const std::string& phrase, bool alerte) {
+    affich_->montrer_message(phrase, alerte ? bandeau_message_3d::gravite::erreur : bandeau_message_3d::gravite::information);
+}
+
 bool controleur_libre::touche(std::int32_t symbole) {
     switch (symbole) {
     case touches::ECHAP:

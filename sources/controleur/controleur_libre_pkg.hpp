@@ -79,6 +79,8 @@ private:
     void changer_vue() override { affich_->modifier_plan_vue(); }
     void basculer_page_aide() override { affich_->activer_desactiver_ecran_aide(); }
     void basculer_dock() override { affich_->activer_desactiver_dock(); }
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override { affich_->marquer(cases); }
+    void dire(const std::string& phrase, bool alerte) override;
 
     void ouvrir_accueil();
     void choisir(const std::string& n, const std::string& repertoire);

@@ -15,7 +15,7 @@ namespace touches = evenement_pkg::touches;
 using grille_pkg::direction;
 
 // Les boutons de la grille et des panneaux communs aux deux modes, sans charge utile.
-const std::array<std::pair<const char*, void (*)(partie_en_cours&, regles_du_mode&)>, 8> actions{{
+const std::array<std::pair<const char*, void (*)(partie_en_cours&, regles_du_mode&)>, 10> actions{{
     {"valider", [](partie_en_cours& p, regles_du_mode&) { p.valider(); }},
     {"effacer", [](partie_en_cours& p, regles_du_mode&) { p.supprimer(); }},
     {"bouton_aide", [](partie_en_cours&, regles_du_mode& r) { r.basculer_page_aide(); }},
@@ -24,6 +24,8 @@ const std::array<std::pair<const char*, void (*)(partie_en_cours&, regles_du_mod
     {"bouton_aide_plus", [](partie_en_cours& p, regles_du_mode&) { p.modifier_points_aide(10); }},
     {"bouton_aide_moins", [](partie_en_cours& p, regles_du_mode&) { p.modifier_points_aide(-10); }},
     {"bouton_zoom", [](partie_en_cours&, regles_du_mode& r) { r.changer_vue(); }},
+    {"bouton_verifier", [](partie_en_cours& p, regles_du_mode&) { p.verifier(); }},
+    {"bouton_indice", [](partie_en_cours& p, regles_du_mode&) { p.indice(); }},
 }};
 } // namespace
 
@@ -35,12 +37,16 @@ void partie_en_cours::commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_j
                                 coeur_jeu_pkg::politique regles) {
     coeur_.emplace(jeu, aide, regles);
     aide_ = &aide;
+    jeu_ = &jeu;
+    echelle_.reset();
 }
 
 void partie_en_cours::arreter() {
     desactiver();
     coeur_.reset();
     aide_ = nullptr;
+    jeu_ = nullptr;
+    echelle_.reset();
 }
 
 void partie_en_cours::activer(objet_3d_pkg::classe_objet_affichable ecran) {
@@ -52,7 +58,53 @@ void partie_en_cours::desactiver() { recepteurs_.desactiver(); }
 
 void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
     bruitages_pkg::annoncer(r);
+    if (echelle_) {
+        if (r.valide > 0 || r.supprime > 0 || r.revelees > 0) {
+            echelle_->effacer();
+            remarquer();
+        } else if (r.deplace || r.commence || r.annule) {
+            echelle_->quitter();
+        }
+    }
     regles_.apres_coup(r);
+}
+
+echelle_indices_pkg::echelle& partie_en_cours::echelle() {
+    if (!echelle_) echelle_.emplace(*jeu_->obtenir_grille());
+    return *echelle_;
+}
+
+std::vector<solveur_pkg::route> partie_en_cours::chemins() const { return solveur_pkg::routes_de(jeu_->obtenir_chemins()); }
+
+void partie_en_cours::montrer(const echelle_indices_pkg::conseil& c) {
+    remarquer();
+    if (!c.phrase.empty()) regles_.dire(c.phrase, c.alerte);
+}
+
+void partie_en_cours::remarquer() { regles_.marquer(echelle_->marques(chemins())); }
+
+void partie_en_cours::verifier() {
+    if (coeur_) montrer(echelle().verifier(chemins()));
+}
+
+void partie_en_cours::indice() {
+    if (!coeur_) return;
+    const echelle_indices_pkg::cran c = echelle().monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
+    montrer(c.montre);
+    using sorte = echelle_indices_pkg::geste::sorte;
+    if (c.a_faire.s == sorte::jouer) jouer(coeur_->jouer_chemin(c.a_faire.chemin));
+    if (c.a_faire.s == sorte::effacer) jouer(coeur_->effacer_chemin_en(c.a_faire.chemin.front()));
+}
+
+void partie_en_cours::pourquoi() {
+    if (coeur_) montrer(echelle().pourquoi(chemins(), jeu_->obtenir_curseur()));
+}
+
+bool partie_en_cours::retirer_conseil() {
+    if (!echelle_ || !echelle_->montre_quelque_chose()) return false;
+    echelle_->effacer();
+    remarquer();
+    return true;
 }
 
 void partie_en_cours::deplacer(direction d) {
@@ -129,6 +181,12 @@ bool partie_en_cours::recepteur_clavier::accepter(evenement_pkg::evenement& even
     case 'a':
     case 'q': partie_.utiliser_aide(); return true;
     case 'h': partie_.regles_.basculer_page_aide(); return true;
+    case 'v': partie_.verifier(); return true;
+    case 'i': partie_.indice(); return true;
+    case 'p': partie_.pourquoi(); return true;
+    case touches::ECHAP:
+        if (partie_.retirer_conseil()) return true;
+        return partie_.regles_.touche(evenement.touche);
     default: return partie_.regles_.touche(evenement.touche);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "chaine_recepteurs_pkg.hpp"
 #include "coeur_jeu_pkg.hpp"
+#include "echelle_indices_pkg.hpp"
 #include "groupe_recepteurs_pkg.hpp"
 #include "jeu_sur_grille_pkg.hpp"
 #include "mode_pkg.hpp"
@@ -12,6 +13,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace partie_en_cours_pkg {
 
@@ -30,6 +33,10 @@ public:
     virtual void changer_vue() = 0;
     virtual void basculer_page_aide() = 0;
     virtual void basculer_dock() = 0;
+    // Ce que montre le maître du jeu : des cases marquées sur la grille jouée (elles remplacent les précédentes), une
+    // phrase, dite comme une alerte ou non.
+    virtual void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) = 0;
+    virtual void dire(const std::string& phrase, bool alerte) = 0;
 };
 
 class partie_en_cours {
@@ -64,6 +71,15 @@ public:
     void utiliser_aide();
     void modifier_points_aide(int add);
 
+    // Le maître du jeu, gratuit ou payant selon la politique du cœur : les chemins faux, un cran de plus sur
+    // l'échelle d'indices, les chemins possibles du chiffre sous le curseur. Un déplacement quitte l'échelle, un coup
+    // qui change la grille l'efface.
+    void verifier();
+    void indice();
+    void pourquoi();
+    // Échap retire d'abord ce que le maître du jeu montre ; faux quand il ne montrait rien.
+    bool retirer_conseil();
+
 private:
     // Molette et bouton du milieu pour l'aide, souris qui entre dans une case, boutons de la grille et des panneaux ;
     // le reste est offert au mode.
@@ -86,8 +102,15 @@ private:
     };
 
     void jouer(const coeur_jeu_pkg::compte_rendu& r);
+    // Bâtie à la première demande sur la grille en cours : une partie sans indice ne paie rien.
+    echelle_indices_pkg::echelle& echelle();
+    std::vector<solveur_pkg::route> chemins() const;
+    void montrer(const echelle_indices_pkg::conseil& c);
+    void remarquer();
 
     regles_du_mode& regles_;
+    jeu_sur_grille_pkg::jeu_sur_grille* jeu_ = nullptr;
+    std::optional<echelle_indices_pkg::echelle> echelle_;
     coeur_jeu_pkg::compte_aide* aide_ = nullptr;
     std::optional<coeur_jeu_pkg::coeur> coeur_;
     recepteur_grille grille_{*this};

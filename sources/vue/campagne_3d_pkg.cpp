@@ -39,6 +39,8 @@ void campagne_affichable::initialiser(campagne_pkg::campagne_ptr campagne_modele
     ecran_aide_actif_ = false;
     le_dock_ = std::make_shared<interface_dock_pkg::interface_dock_affichable>();
     le_dock_->initialiser();
+    le_dock_->ajouter_bouton("Vérifier", "bouton_verifier");
+    le_dock_->ajouter_bouton("Indice", "bouton_indice");
     le_dock_->ajouter_bouton("Charger", "bouton_charger");
     le_dock_->ajouter_bouton("Sauvegarder", "bouton_sauvegarder");
     le_dock_->ajouter_bouton("Abandonner", "bouton_abandonner");

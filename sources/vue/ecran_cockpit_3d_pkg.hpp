@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ecran_cockpit_3d_pkg {
 
@@ -40,6 +41,7 @@ public:
     void desactiver() { la_grille_jouee_->desactiver_cases(); }
     // Le curseur sera recopié de la partie à la prochaine mise à jour.
     void doit_etre_modifie() { la_grille_jouee_->doit_etre_modifie(); }
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) { la_grille_jouee_->marquer(cases); }
     // NORMAL : rien ; ZOOM → ETENDU ; ETENDU → ZOOM centré sur le curseur.
     void modifier_plan_vue() { la_grille_jouee_->modifier_plan_vue(); }
     void activer_desactiver_ecran_aide() { ecran_aide_actif_ = !ecran_aide_actif_; }

@@ -8,7 +8,9 @@
 namespace grille_libre_3d_pkg {
 
 namespace {
-const std::array<ecran_cockpit_3d_pkg::bouton_dock, 2> boutons_dock{{
+const std::array<ecran_cockpit_3d_pkg::bouton_dock, 4> boutons_dock{{
+    {"Vérifier", "bouton_verifier"},
+    {"Indice", "bouton_indice"},
     {"Abandonner", "bouton_abandonner"},
     {"Nouveau", "bouton_nouveau"},
 }};

@@ -12,25 +12,28 @@ using aide_partie_3d_pkg::ligne;
 // les plus longues des premières lignes passaient sous le cadre, qui se resserre vers le haut.
 constexpr float echelle_ligne = 0.12f;
 
-const std::array<ligne, 18> lignes{{
+const std::array<ligne, 21> lignes{{
     {">>> AIDE Partie <<<", 0.25f, 1.4f},
     {"Les flèches directionnelles ou la souris permettent de se déplacer", echelle_ligne, 1.2f},
-    {"Touche 1 à 6(pavé numérique)/ fleches interfaces - Change", echelle_ligne, 1.0f},
-    {"la face du cube (6 grilles par niveau).", echelle_ligne, 0.9f},
-    {"'Espace'/'Clique Gauche' - Commence un chemin (sur une case terminale)", echelle_ligne, 0.7f},
-    {"Si vous avez commencé un chemin, en vous déplaçant", echelle_ligne, 0.6f},
-    {"le chemin se créé automatiquement jusqu'à validation ou non.", echelle_ligne, 0.5f},
-    {" 'EFFACER' / Clique droit- Permet de supprimer un chemin existant ", echelle_ligne, 0.3f},
-    {"ou annuler un chemin en cours de construction.", echelle_ligne, 0.2f},
-    {"Les boutons '+' et '-'  - les touches + et - du clavier numériques permettent", echelle_ligne, 0.0f},
-    {"de choisir les points d'aide à utiliser", echelle_ligne, -0.1f},
-    {"'a' ou 'q'- Permet d'utiliser les points d'aide préalablement choisis.", echelle_ligne, -0.3f},
-    {"Pour dévoiler 1 case valide du chemin, 10 points sont demandés.", echelle_ligne, -0.4f},
-    {"'L' - Zoom/dezoom les grilles trop grandes", echelle_ligne, -0.6f},
-    {"'C' - Permet de charger une campagne sauvegardée", echelle_ligne, -0.8f},
-    {"'S' - Permet de sauvegarder l'avancement de la campagne", echelle_ligne, -1.0f},
-    {"'N' permets de lancer une nouvelle partie.", echelle_ligne, -1.2f},
-    {"'B' permets d'abandonner une partie.", echelle_ligne, -1.4f},
+    {"Touche 1 à 6(pavé numérique)/ fleches interfaces - Change", echelle_ligne, 1.03f},
+    {"la face du cube (6 grilles par niveau).", echelle_ligne, 0.93f},
+    {"'Espace'/'Clique Gauche' - Commence un chemin (sur une case terminale)", echelle_ligne, 0.76f},
+    {"Si vous avez commencé un chemin, en vous déplaçant", echelle_ligne, 0.59f},
+    {"le chemin se créé automatiquement jusqu'à validation ou non.", echelle_ligne, 0.49f},
+    {" 'EFFACER' / Clique droit- Permet de supprimer un chemin existant ", echelle_ligne, 0.32f},
+    {"ou annuler un chemin en cours de construction.", echelle_ligne, 0.22f},
+    {"Les boutons '+' et '-'  - les touches + et - du clavier numériques permettent", echelle_ligne, 0.05f},
+    {"de choisir les points d'aide à utiliser", echelle_ligne, -0.05f},
+    {"'a' ou 'q'- Permet d'utiliser les points d'aide préalablement choisis.", echelle_ligne, -0.22f},
+    {"Pour dévoiler 1 case valide du chemin, 10 points sont demandés.", echelle_ligne, -0.32f},
+    {"'V' - Vérifier : les chemins faux sont montrés (gratuit).", echelle_ligne, -0.49f},
+    {"'I' - Indice : où regarder, pourquoi (10 points), le chemin posé (10 points).", echelle_ligne, -0.59f},
+    {"'P' - Chemins possibles du chiffre sous le curseur. 'Échap' efface.", echelle_ligne, -0.69f},
+    {"'L' - Zoom/dezoom les grilles trop grandes", echelle_ligne, -0.86f},
+    {"'C' - Permet de charger une campagne sauvegardée", echelle_ligne, -0.96f},
+    {"'S' - Permet de sauvegarder l'avancement de la campagne", echelle_ligne, -1.06f},
+    {"'N' permets de lancer une nouvelle partie.", echelle_ligne, -1.16f},
+    {"'B' permets d'abandonner une partie.", echelle_ligne, -1.26f},
 }};
 } // namespace
 

@@ -101,6 +101,13 @@ void niveau_affichable::changer_vue() {
 
 void niveau_affichable::desactiver_ancienne_aide() { partie_courante()->desactiver_ancienne_aide(); }
 
+void niveau_affichable::marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) {
+    const int courante = modele_->obtenir_numero_partie_courante();
+    for (int face = 1; face <= static_cast<int>(les_parties_.size()); ++face) {
+        obtenir_face(face)->marquer(face == courante ? cases : std::vector<echelle_indices_pkg::case_marquee>{});
+    }
+}
+
 void niveau_affichable::afficher() {
     if (!est_initialise_) throw ERREUR_NIVEAU_AFFICHABLE_NON_INITIALISEE();
     preparer_affichage();

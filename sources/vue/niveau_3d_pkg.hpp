@@ -39,6 +39,9 @@ public:
     bool zoom_actif() const { return zoom_; }
     // Retire les loupes de la face courante ; la prochaine mise à jour pose celles du chemin d'aide d'alors.
     void desactiver_ancienne_aide();
+    // Les marques du maître du jeu sur la face courante du niveau (même avant que le cube ait tourné vers elle) ;
+    // les autres faces n'en gardent pas.
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases);
     partie_3d_pkg::classe_partie_affichable partie_courante() const;
     // La face i, de 1 à 6.
     partie_3d_pkg::classe_partie_affichable obtenir_face(numero_face i) const;

@@ -7,6 +7,7 @@
 #include "partie_pkg.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace partie_3d_pkg {
 
@@ -32,6 +33,7 @@ public:
     curseur_3d_pkg::classe_curseur_affichable obtenir_curseur() const { return la_grille_jouee_->obtenir_le_curseur(); }
     bool voir_aide_initialise() const { return la_grille_jouee_->aide_est_montree(); }
     void desactiver_ancienne_aide() { la_grille_jouee_->desactiver_ancienne_aide(); }
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) { la_grille_jouee_->marquer(cases); }
     void afficher() override;
 
 private:

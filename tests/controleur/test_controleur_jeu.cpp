@@ -399,6 +399,43 @@ TEST_F(PartieCampagne, LAideSePaieSurLeCreditDuNiveau) {
     EXPECT_EQ(partie().obtenir_score(), 0) << "le score de la grille ne paie pas l'aide";
 }
 
+// Où regarder et vérifier sont gratuits ; pourquoi et le faire coûtent chacun une case d'aide, refusés sans crédit.
+TEST_F(PartieCampagne, LesIndicesQuiExpliquentOuJouentSePaientSurLeCreditDuNiveau) {
+    const auto cases_marquees = [&] {
+        const auto grille = jeu().obtenir_affichage()->obtenir_niveau_3d()->obtenir_face(face())->obtenir_la_grille();
+        int n = 0;
+        for (int x = 1; x <= partie().obtenir_grille()->taille(); ++x) {
+            for (int y = 1; y <= partie().obtenir_grille()->taille(); ++y) {
+                n += grille->obtenir_case_affichable({x, y})->obtenir_marque() != echelle_indices_pkg::marque::aucune;
+            }
+        }
+        return n;
+    };
+    ASSERT_EQ(niveau().obtenir_score_aide(), 0);
+    envoyer('v');
+    envoyer('i');
+    EXPECT_EQ(cases_marquees(), 1) << "le chiffre à regarder";
+    envoyer('i');
+    EXPECT_EQ(cases_marquees(), 1) << "pourquoi, refusé sans crédit";
+    EXPECT_EQ(partie().obtenir_points_aide_utilises(), 0);
+
+    envoyer(touches::PAVE_1 + 1);
+    resoudre_face_courante();
+    envoyer(touches::PAVE_1);
+    const int credit = niveau().obtenir_score_aide();
+    ASSERT_GE(credit, 20);
+    envoyer('i');
+    envoyer('i');
+    EXPECT_EQ(niveau().obtenir_score_aide(), credit - 10);
+    envoyer('i');
+    EXPECT_EQ(partie().obtenir_points_aide_utilises(), 20);
+    // Un chemin posé par l'indice rapporte comme s'il avait été tracé.
+    const int apres = niveau().obtenir_score_aide();
+    EXPECT_EQ(apres, credit - 20 + partie().obtenir_score() / 2);
+    envoyer('v');
+    EXPECT_EQ(niveau().obtenir_score_aide(), apres);
+}
+
 TEST_F(PartieCampagne, NouveauRepartDuNiveau1SansChargerEtAbandonnerOublieLeCompte) {
     resoudre_niveau();
     envoyer(touches::ENTREE);

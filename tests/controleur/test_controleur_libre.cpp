@@ -6,10 +6,12 @@
 #include "emplacements_pkg.hpp"
 #include "parties_libres_pkg.hpp"
 
+#include "../modele/grilles_faites_main.hpp"
 #include "../modele/outils_modele.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,6 +63,25 @@ struct RacineLibre : testing::Test {
 };
 
 using Accueil = RacineLibre;
+
+// Une grille de 4 × 4 où le « 4 » de (2, 1) peut se relier à celui de (3, 3), un chemin valide qui n'est d'aucune
+// solution (grilles faites main) ; le curseur en (1, 1).
+struct MaitreLibre : RacineLibre {
+    void SetUp() override {
+        RacineLibre::SetUp();
+        racine.ecrire("grilles/quatre.xml", grilles_faites_main::en_xml(grilles_faites_main::REGLE_2_NECESSAIRE, "quatre"));
+        mode().lancer_jeu_pred("quatre.xml");
+        ASSERT_TRUE(mode().obtenir_partie());
+    }
+
+    grille_libre_pkg::grille_libre& partie() { return *mode().obtenir_partie(); }
+    int nombre_chemins() { return listes_pkg<grille_pkg::chemin_ptr>::taille_liste(partie().obtenir_chemins()); }
+    void aller(coordonnees c) { envoyer(nomme("deplacer_curseur", c)); }
+    echelle_indices_pkg::marque marque_en(coordonnees c) {
+        return mode().obtenir_affichage()->obtenir_la_grille()->obtenir_case_affichable(c)->obtenir_marque();
+    }
+    static constexpr std::array<coordonnees, 4> faux{{{2, 1}, {2, 2}, {3, 2}, {3, 3}}};
+};
 
 // La grille d'essai choisie et chargée, le mode actif.
 struct PartieLibre : RacineLibre {
@@ -260,6 +281,54 @@ TEST_F(PartieLibre, UneFoisLaGrilleResolueSourisEffacementEtAideNeFontPlusRien) 
     EXPECT_TRUE(partie().est_valide());
     EXPECT_EQ(bruitages_pkg::obtenir_comptes().deplacement, sons.deplacement);
     EXPECT_EQ(bruitages_pkg::obtenir_comptes().valider, sons.valider);
+}
+
+// Vérifier marque le chemin faux sans rien changer ; l'échelle le montre, l'efface, puis déduit la grille entière,
+// trois crans par déduction, gratuitement.
+TEST_F(MaitreLibre, VerifierMontreLeCheminFauxEtLIndiceRepetePasseLaGrille) {
+    using echelle_indices_pkg::marque;
+    const int credit = partie().obtenir_points_aide_partie();
+    aller(faux.front());
+    touches_({touches::ESPACE, touches::HAUT, touches::DROITE, touches::HAUT});
+    ASSERT_EQ(nombre_chemins(), 1);
+
+    envoyer(nomme("bouton_verifier"));
+    for (const coordonnees c : faux) EXPECT_EQ(marque_en(c), marque::erreur);
+    EXPECT_EQ(nombre_chemins(), 1) << "vérifier ne touche pas à la grille";
+
+    envoyer(touche('i'));
+    EXPECT_EQ(nombre_chemins(), 1) << "le premier cran montre l'erreur";
+    EXPECT_EQ(marque_en(faux.back()), marque::erreur);
+    envoyer(nomme("bouton_indice"));
+    EXPECT_EQ(nombre_chemins(), 0) << "le suivant l'efface";
+    EXPECT_EQ(marque_en(faux.back()), marque::aucune);
+
+    int appuis = 0;
+    for (; appuis < 30 && !partie().terminee(); ++appuis) envoyer(touche('i'));
+    EXPECT_TRUE(partie().terminee());
+    EXPECT_EQ(appuis % 3, 0) << "trois crans par déduction";
+    // Rien n'est payé : seuls les chemins rapportent leurs cinq points par case, comme tracés à la main.
+    EXPECT_EQ(partie().obtenir_points_aide_partie(), credit + 5 * (4 + 4 + 6));
+    for (const coordonnees c : faux) EXPECT_EQ(marque_en(c), marque::aucune) << "une grille finie n'a plus de marque";
+}
+
+// P marque les chemins possibles du chiffre sous le curseur ; Échap les retire, puis seulement quitte la grille.
+TEST_F(MaitreLibre, PourquoiMarqueLesCasesCommunesEtEchapLesRetireAvantDeQuitter) {
+    using echelle_indices_pkg::marque;
+    aller({4, 1});
+    envoyer(touche('p'));
+    EXPECT_EQ(marque_en({4, 1}), marque::chiffre);
+    EXPECT_EQ(marque_en({3, 1}), marque::preuve);
+    EXPECT_EQ(marque_en({3, 2}), marque::preuve);
+    // Se déplacer garde ce qui est montré, pour qu'on aille le regarder.
+    envoyer(touche(touches::GAUCHE));
+    EXPECT_EQ(marque_en({4, 1}), marque::chiffre);
+
+    EXPECT_TRUE(envoyer(touche(touches::ECHAP)));
+    EXPECT_EQ(banc.etat(), etat_principal::LIBRE);
+    EXPECT_EQ(marque_en({4, 1}), marque::aucune);
+    envoyer(touche(touches::ECHAP));
+    EXPECT_EQ(banc.etat(), etat_principal::MENU);
 }
 
 TEST_F(PartieLibre, RetourGardeLaPartieAbandonEtEchapLaQuittent) {
