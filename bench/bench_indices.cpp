@@ -1,16 +1,19 @@
 // Le maître du jeu sur la grille livrée de 42 × 42 : prochain indice et vérification des erreurs depuis cent
 // positions prises le long de la solution, puis depuis des positions qui portent un chemin faux ; médiane et pire
-// cas de chaque appel, et coût du premier appel d'un maître neuf (il prouve alors l'unicité).
+// cas de chaque appel ; sur les faces de 30 × 30 du dernier niveau, le premier indice et la première vérification
+// d'un chemin hors de la solution (l'unicité se prouve alors), sur place ou préparée à l'ouverture comme dans le jeu.
 #include <algorithm>
 #include <chrono>
 #include <optional>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "grille_libre_pkg.hpp"
 #include "maitre_jeu_pkg.hpp"
+#include "partie_pkg.hpp"
 
 namespace {
 
@@ -31,6 +34,8 @@ double chronometrer(F&& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 }
 
+case_simple_pkg::coordonnees coordonnees_milieu(const grille_pkg::grille& g) { return {g.taille() / 2, g.taille() / 2}; }
+
 }  // namespace
 
 int main() {
@@ -41,15 +46,34 @@ int main() {
     std::erase_if(solution, [](const route& r) { return r.size() < 2; });
     std::shuffle(solution.begin(), solution.end(), std::mt19937(42));
 
+    // La première demande sur une face de 30 × 30 de la campagne : le maître est bâti, puis il répond.
+    // Puis la première vérification d'un chemin hors de la solution enregistrée : l'unicité se prouve alors.
+    for (int n = 1; n <= 6; ++n) {
+        const std::string face = "niv10_" + std::to_string(n) + ".xml";
+        partie_pkg::partie p;
+        p.charger_partie_campagne(std::string(TESSALINE_DONNEES) + "/campagne/grilles/", face);
+        auto m = maitre_jeu_pkg::maitre_de(*p.obtenir_grille());
+        const double premier = chronometrer([&] { m.prochain({}, coordonnees_milieu(*p.obtenir_grille())); });
+        const double unicite = chronometrer([&] { m.erreurs({{{1, 1}, {1, 2}}}); });
+        // Comme le jeu : la preuve part à l'ouverture de la grille, la vérification vient une demi-seconde après.
+        auto ouverte = maitre_jeu_pkg::maitre_de(*p.obtenir_grille());
+        ouverte.preparer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double preparee = chronometrer([&] { ouverte.erreurs({{{1, 1}, {1, 2}}}); });
+        std::printf("%s : premier indice %.2f ms, première vérification d'un chemin inconnu %.2f ms (%.2f ms préparée)\n",
+                    face.c_str(), premier, unicite, preparee);
+    }
     {
         auto neuf = maitre_jeu_pkg::maitre_de(grille);
-        std::printf("premier appel d'un maître neuf : erreurs %.2f ms", chronometrer([&] { neuf.erreurs({}); }));
+        std::printf("premier appel d'un maître neuf : erreurs %.2f ms", chronometrer([&] { neuf.erreurs({solution.front()}); }));
         auto autre = maitre_jeu_pkg::maitre_de(grille);
         std::printf(", prochain %.2f ms\n", chronometrer([&] { autre.prochain({}); }));
     }
 
     auto m = maitre_jeu_pkg::maitre_de(grille);
-    m.erreurs({});  // l'unicité est prouvée une fois par grille, hors mesure
+    // Comme le jeu : l'unicité se prouve à part dès l'ouverture, hors mesure.
+    m.preparer();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     mesures prochain, erreurs, prochain_faux, erreurs_faux;
     const std::size_t n = solution.size();
     for (int pas = 0; pas < 100; ++pas) {

@@ -64,6 +64,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie) {
                << " cases de marches en attente)\n";
         break;
     case solveur_pkg::arret::noeuds: sortie << "abandon : limite de nœuds atteinte\n"; break;
+    case solveur_pkg::arret::interruption: sortie << "abandon : recherche interrompue\n"; break;
     }
     return 3;
 }

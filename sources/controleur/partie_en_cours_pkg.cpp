@@ -38,7 +38,8 @@ void partie_en_cours::commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_j
     coeur_.emplace(jeu, aide, regles);
     aide_ = &aide;
     jeu_ = &jeu;
-    echelle_.reset();
+    echelle_.emplace(*jeu.obtenir_grille());
+    echelle_->preparer();
 }
 
 void partie_en_cours::arreter() {
@@ -69,11 +70,6 @@ void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
     regles_.apres_coup(r);
 }
 
-echelle_indices_pkg::echelle& partie_en_cours::echelle() {
-    if (!echelle_) echelle_.emplace(*jeu_->obtenir_grille());
-    return *echelle_;
-}
-
 std::vector<solveur_pkg::route> partie_en_cours::chemins() const { return solveur_pkg::routes_de(jeu_->obtenir_chemins()); }
 
 void partie_en_cours::montrer(const echelle_indices_pkg::conseil& c) {
@@ -84,12 +80,12 @@ void partie_en_cours::montrer(const echelle_indices_pkg::conseil& c) {
 void partie_en_cours::remarquer() { regles_.marquer(echelle_->marques(chemins())); }
 
 void partie_en_cours::verifier() {
-    if (coeur_) montrer(echelle().verifier(chemins()));
+    if (coeur_) montrer(echelle_->verifier(chemins()));
 }
 
 void partie_en_cours::indice() {
     if (!coeur_) return;
-    const echelle_indices_pkg::cran c = echelle().monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
+    const echelle_indices_pkg::cran c = echelle_->monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
     montrer(c.montre);
     using sorte = echelle_indices_pkg::geste::sorte;
     if (c.a_faire.s == sorte::jouer) jouer(coeur_->jouer_chemin(c.a_faire.chemin));
@@ -97,7 +93,7 @@ void partie_en_cours::indice() {
 }
 
 void partie_en_cours::pourquoi() {
-    if (coeur_) montrer(echelle().pourquoi(chemins(), jeu_->obtenir_curseur()));
+    if (coeur_) montrer(echelle_->pourquoi(chemins(), jeu_->obtenir_curseur()));
 }
 
 bool partie_en_cours::retirer_conseil() {

@@ -102,14 +102,13 @@ private:
     };
 
     void jouer(const coeur_jeu_pkg::compte_rendu& r);
-    // Bâtie à la première demande sur la grille en cours : une partie sans indice ne paie rien.
-    echelle_indices_pkg::echelle& echelle();
     std::vector<solveur_pkg::route> chemins() const;
     void montrer(const echelle_indices_pkg::conseil& c);
     void remarquer();
 
     regles_du_mode& regles_;
     jeu_sur_grille_pkg::jeu_sur_grille* jeu_ = nullptr;
+    // Bâtie avec la partie, qui commence à part la preuve d'unicité de sa grille.
     std::optional<echelle_indices_pkg::echelle> echelle_;
     coeur_jeu_pkg::compte_aide* aide_ = nullptr;
     std::optional<coeur_jeu_pkg::coeur> coeur_;

@@ -52,6 +52,8 @@ struct cran {
 class echelle {
 public:
     explicit echelle(const grille_pkg::grille& g);
+    // Le maître commence à part ce qu'une vérification demanderait de long.
+    void preparer() { maitre_.preparer(); }
 
     // Les chemins validés qui ne sont d'aucune solution, marqués ; sinon combien il en reste à tracer.
     conseil verifier(const std::vector<route>& chemins);

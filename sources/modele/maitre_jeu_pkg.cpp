@@ -75,9 +75,21 @@ maitre maitre_de(const grille_pkg::grille& g) { return maitre(solveur_pkg::depui
 
 maitre::maitre(solveur_pkg::probleme p, std::vector<route> solution) : probleme_(std::move(p)), solution_(std::move(solution)) {}
 
+maitre::~maitre() {
+    if (interruption_) interruption_->store(true);
+}
+
+void maitre::preparer() {
+    if (unique_ || preuve_.valid()) return;
+    interruption_ = std::make_unique<std::atomic<bool>>(false);
+    solveur_pkg::limites l = limites_solveur(2);
+    l.interruption = interruption_.get();
+    preuve_ = std::async(std::launch::async, [p = probleme_, l] { return solveur_pkg::resoudre(p, l); });
+}
+
 bool maitre::est_unique() {
     if (!unique_) {
-        const solveur_pkg::resultat r = solveur_pkg::resoudre(probleme_, limites_solveur(2));
+        const solveur_pkg::resultat r = preuve_.valid() ? preuve_.get() : solveur_pkg::resoudre(probleme_, limites_solveur(2));
         unique_ = !r.abandon && r.nombre_solutions == 1;
         // Sans solution enregistrée, celle du solveur en tient lieu quand elle est la seule.
         if (*unique_ && solution_.empty()) solution_ = r.premiere_solution;
@@ -86,13 +98,15 @@ bool maitre::est_unique() {
 }
 
 std::vector<route> maitre::erreurs(const std::vector<route>& chemins) {
-    const bool unique = est_unique();
+    // Sans solution enregistrée, celle du solveur en tient lieu : elle se cherche d'abord.
+    if (solution_.empty() && !chemins.empty()) est_unique();
     std::vector<route> candidats;
     for (const route& c : chemins) {
         const bool juste = c.size() < 2 || std::any_of(solution_.begin(), solution_.end(), [&](const route& s) { return meme_chemin(c, s); });
         if (!juste) candidats.push_back(c);
     }
-    if (candidats.empty() || unique) return candidats;
+    // Sinon l'unicité ne se prouve qu'au premier chemin hors de la solution : une position juste ne coûte rien.
+    if (candidats.empty() || est_unique()) return candidats;
     std::vector<route> fautes;
     for (const route& c : candidats) {
         const auto r = solveur_pkg::resoudre(probleme_, {c}, limites_solveur(1));

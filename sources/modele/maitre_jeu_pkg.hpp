@@ -3,6 +3,9 @@
 // seules les erreurs demandent au solveur.
 #pragma once
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,6 +51,15 @@ public:
     // solution : celle que la grille enregistre (vide si elle n'en a pas) ; elle ne sert qu'à trouver vite les
     // chemins qui sont sûrement justes.
     maitre(solveur_pkg::probleme p, std::vector<route> solution);
+    maitre(maitre&&) noexcept = default;
+    maitre& operator=(maitre&&) = delete;
+    // Une preuve d'unicité encore en cours à part est interrompue, et attendue.
+    ~maitre();
+
+    // Commence à part la preuve d'unicité, que la première vérification d'un chemin hors de la solution
+    // enregistrée attendra au lieu de la faire : le jeu l'appelle en ouvrant une grille, pour que cette vérification
+    // ne fige pas l'image. Sans cet appel, la preuve se fait à la première demande qui en a besoin.
+    void preparer();
 
     // Les chemins validés qui ne sont d'aucune solution complétant la position (le solveur le dit) ; dans l'ordre
     // donné. Rien quand le solveur abandonne avant de conclure.
@@ -65,6 +77,9 @@ private:
     solveur_pkg::probleme probleme_;
     std::vector<route> solution_;
     std::optional<bool> unique_;
+    // Déclarée avant la preuve : détruite après elle, elle vit tant que la recherche la lit.
+    std::unique_ptr<std::atomic<bool>> interruption_;
+    std::future<solveur_pkg::resultat> preuve_;
 };
 
 // Le maître d'une grille, qui connaît sa solution enregistrée.

@@ -116,7 +116,11 @@ private:
 
     void surveiller() {
         if (++noeuds > lim.noeuds) throw abandon_recherche{arret::noeuds};
-        if ((noeuds & 1023) == 0 && std::chrono::steady_clock::now() > echeance) throw abandon_recherche{arret::temps};
+        if ((noeuds & 1023) != 0) return;
+        if (std::chrono::steady_clock::now() > echeance) throw abandon_recherche{arret::temps};
+        if (lim.interruption != nullptr && lim.interruption->load(std::memory_order_relaxed)) {
+            throw abandon_recherche{arret::interruption};
+        }
     }
 
     // Marches possibles de la terminale s, jusqu'à plafond ; chaque marche trouvée va à recevoir.

@@ -1,6 +1,7 @@
 // Solveur des grilles à partir de leurs seules cases terminales : compte les solutions jusqu'à un maximum.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <vector>
@@ -30,7 +31,8 @@ probleme depuis_grille(const grille_pkg::grille& g);
 std::vector<route> routes_de(grille_pkg::listes_chemins::liste chemins);
 
 // Ce qui a arrêté la recherche avant la fin.
-enum class arret { aucun, temps, noeuds, memoire };
+// interruption : demandée d'ailleurs (une recherche faite à part dont on n'a plus besoin).
+enum class arret { aucun, temps, noeuds, memoire, interruption };
 
 struct resultat {
     int nombre_solutions = 0;  // compté jusqu'au maximum demandé
@@ -50,6 +52,8 @@ struct limites {
     // Une limite en nœuds rend l'abandon indépendant de la vitesse de la machine.
     long long noeuds = std::numeric_limits<long long>::max();
     long long cases_en_attente = CASES_EN_ATTENTE_MAX;
+    // Lu de temps en temps pendant la recherche : vrai, elle s'arrête (arret::interruption).
+    const std::atomic<bool>* interruption = nullptr;
 };
 
 // Compte les solutions jusqu'au maximum ; passé une limite, s'arrête et le dit (abandon, cause).

@@ -1,6 +1,7 @@
 // Maître du jeu : l'échelle d'indices sur des grilles faites main (une par règle, une avec une erreur), puis la
 // justesse de chaque indice sur toutes les grilles livrées, depuis des positions justes et des positions fausses.
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -192,6 +193,36 @@ TEST(MaitreJeu, ChaqueIndiceEstVraiSurLesGrillesLivrees) {
     // Presque chaque position a son indice, et les positions fausses sont nombreuses.
     EXPECT_GT(indices, 72 * 4 * 9 / 10);
     EXPECT_GT(erreurs, 72);
+}
+
+// La preuve d'unicité faite à part (le jeu la lance en ouvrant une grille) : une interruption arrête le solveur et
+// le dit ; un maître détruit pendant qu'elle tourne l'interrompt ; finie, elle donne le verdict de la preuve sur place.
+TEST(MaitreJeu, PreuveDUniciteFaiteAPart) {
+    grille_libre_pkg::grille_libre g;
+    g.charger_grille_libre((DONNEES / "grilles/").string(), "station_orbitale.xml");
+    const auto& grille = *g.obtenir_grille();
+
+    std::atomic<bool> arret{true};
+    solveur_pkg::limites l;
+    l.interruption = &arret;
+    const auto r = solveur_pkg::resoudre(solveur_pkg::depuis_grille(grille), l);
+    EXPECT_TRUE(r.abandon);
+    EXPECT_EQ(r.cause, solveur_pkg::arret::interruption);
+
+    for (int i = 0; i < 3; ++i) maitre_jeu_pkg::maitre_de(grille).preparer();
+
+    auto m = maitre_jeu_pkg::maitre_de(grille);
+    m.preparer();
+    const std::vector<route> solution = solveur_pkg::routes_de(grille.obtenir_solution());
+    for (const route& juste : solution) {
+        const auto vue = m.pourquoi({}, juste.front(), 50);
+        const auto fausse = std::find_if(vue.marches.begin(), vue.marches.end(),
+                                         [&](const route& x) { return !maitre_jeu_pkg::meme_chemin(x, juste); });
+        if (fausse == vue.marches.end()) continue;
+        EXPECT_EQ(m.erreurs({solution.front(), *fausse}), std::vector<route>{*fausse});
+        return;
+    }
+    ADD_FAILURE() << "aucune terminale de la grille n'a deux marches";
 }
 
 }  // namespace
