@@ -44,7 +44,10 @@ touches Down Return; sleep 0.5; touches Return
 garder liste_libre
 touches Return
 garder jeu_libre 2
-touches Escape
+# Le maître du jeu : le deuxième cran d'un indice, le dock ouvert sur ses boutons.
+touches i i d
+garder jeu_libre_indice 2
+touches d Escape Escape
 attendre_ecran "$fenetre" "$captures/menu2.png" est_menu || echec "retour au menu impossible"
 
 # Campagne : un compte neuf, le niveau 1 avec deux faces résolues.
@@ -58,7 +61,9 @@ for face in 1 2; do
 done
 touches KP_3
 garder campagne 2
-touches Escape
+touches v d
+garder campagne_dock 2
+touches d Escape
 attendre_ecran "$fenetre" "$captures/menu3.png" est_menu || echec "retour au menu impossible"
 
 # Éditeur : une grille de 12 × 12, complexité 8, toute peinte sauf un cadre, puis générée.

@@ -69,8 +69,9 @@ public:
     // Un coup a changé la grille : l'échelle recommence et ce qu'elle montrait s'efface (les cases sues restent).
     void effacer();
     int cran_courant() const { return quittee_ ? 0 : cran_; }
-    // Des cases marquées ou une phrase du dernier conseil, que le joueur n'a pas encore fait partir.
-    bool montre_quelque_chose() const { return !montre_.cases.empty() || !montre_.phrase.empty(); }
+    // Des cases marquées par le dernier conseil, que le joueur n'a pas encore fait partir (une phrase seule part
+    // d'elle-même avec le bandeau).
+    bool montre_quelque_chose() const { return !montre_.cases.empty(); }
 
     // Ce que la grille doit marquer : le conseil montré, puis les cases sues que nul chemin validé ne couvre.
     std::vector<case_marquee> marques(const std::vector<route>& chemins) const;
