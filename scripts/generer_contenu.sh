@@ -6,9 +6,12 @@
 # les essais à solution unique et à moins de 12 % de chemins d'une case (hors cases peintes isolées), on
 # garde pour le jeu libre celui aux chemins les plus longs ; pour la campagne, celui qui concilie chemins
 # longs et manière de raisonner attendue au niveau : le poids moyen d'une case (note / log2(1 + cases),
-# de 1 quand la règle 1 suffit à 4 et plus quand il faut des essais) doit approcher POIDS_VISE du niveau.
+# de 1 quand la règle 1 suffit à 4 et plus quand il faut des essais) doit approcher POIDS_VISE du niveau,
+# et chaque point de cases fixées par la règle 1 seule au-delà du PLAFOND_REGLE1 du niveau coûte : une note
+# plus haute ne rend pas un niveau plus dur si la règle 1 y fait davantage le travail.
 # Dans chaque niveau, les six grilles sont rangées par note croissante (la face d'ouverture est la plus
-# facile), et la note moyenne de chaque niveau doit dépasser celle du précédent.
+# facile) ; la note moyenne de chaque niveau doit dépasser celle du précédent, et la part moyenne fixée par
+# la règle 1 ne pas y remonter de plus de deux points.
 # contenu/dessins/grilles.txt dit d'où vient chaque grille livrée (fichier, dessin, complexité, première ligne
 # des nombres aléatoires employée) : de quoi en régénérer une seule, à l'identique.
 set -euo pipefail
@@ -19,6 +22,7 @@ aleas_complet="$racine/contenu/aleas.txt"
 ESSAIS=32
 PAS_ALEAS=97
 POIDS_VISE=(0 1.0 1.1 1.25 1.45 1.65 1.85 2.1 2.25 2.3 3.0)  # par niveau, de 1 à 10
+PLAFOND_REGLE1=(0 100 100 80 50 50 50 45 45 35 30)        # en %, par niveau
 temporaire=$(mktemp -d)
 trap 'rm -rf "$temporaire"' EXIT
 
@@ -29,17 +33,19 @@ generer() {
         --aleas "$temporaire/aleas.txt" --sortie "$5" 2>&1
 }
 
-note() { "$atelier" difficulte "$1" | sed -n 's/^  note : //p'; }
+regle1() { sed -n 's/.*règle 1 \([0-9]*\) %.*/\1/p' <<< "$1"; }  # part en % d'une sortie de difficulte
 
-# Mérite d'un essai : longueur moyenne des chemins, moins l'écart au poids visé pour une grille de campagne.
+# Mérite d'un essai : longueur moyenne des chemins, moins l'écart au poids visé et un dixième par point de
+# règle 1 au-delà du plafond pour une grille de campagne.
 merite() {  # longueur, fichier de la grille, niveau (vide pour le jeu libre)
     [ -n "$3" ] || { echo "$1"; return; }
     local mesure
     mesure=$("$atelier" difficulte "$2")
-    awk -v l="$1" -v vise="${POIDS_VISE[$3]}" \
+    awk -v l="$1" -v vise="${POIDS_VISE[$3]}" -v r1="$(regle1 "$mesure")" -v plafond="${PLAFOND_REGLE1[$3]}" \
         -v cases="$(sed -n '1s/.*, \([0-9]*\) cases,.*/\1/p' <<< "$mesure")" \
         -v note="$(sed -n 's/^  note : //p' <<< "$mesure")" \
-        'BEGIN { e = note / (log(1 + cases) / log(2)) - vise; print l - 2 * (e < 0 ? -e : e) }'
+        'BEGIN { e = note / (log(1 + cases) / log(2)) - vise; d = r1 > plafond ? r1 - plafond : 0
+                 print l - 2 * (e < 0 ? -e : e) - 0.1 * d }'
 }
 
 index="$racine/contenu/dessins/grilles.txt"
@@ -77,32 +83,39 @@ done < "$racine/contenu/dessins/manifeste.txt"
 
 # Campagne : les faces de chaque niveau par note croissante, des niveaux de plus en plus difficiles.
 mkdir -p "$racine/donnees/campagne/grilles"
-moyenne_precedente=0
+moyenne_precedente=0 regle1_precedente=100
 for niveau in 1 2 3 4 5 6 7 8 9 10; do
     notes=()
     for dessin in "${!niveau_de[@]}"; do
         [ "${niveau_de[$dessin]}" = "niveau$niveau" ] || continue
         read -r essai complexite <<< "${essai_de[$dessin]}"
         generer "$dessin" "$complexite" "$essai" essai "$temporaire/essai.xml" > /dev/null
-        notes+=("$(note "$temporaire/essai.xml") $dessin")
+        mesure=$("$atelier" difficulte "$temporaire/essai.xml")
+        notes+=("$(sed -n 's/^  note : //p' <<< "$mesure") $(regle1 "$mesure") $dessin")
     done
     [ "${#notes[@]}" -eq 6 ] || { echo "niveau $niveau : ${#notes[@]} dessins au lieu de 6" >&2; exit 1; }
-    face=0 somme=0
-    while read -r valeur dessin; do
+    face=0 somme=0 somme_regle1=0
+    while read -r valeur part dessin; do
         face=$((face + 1))
         read -r essai complexite <<< "${essai_de[$dessin]}"
         echo "campagne/grilles/niv${niveau}_$face.xml ($dessin, note $valeur, essai $essai) : $(generer "$dessin" "$complexite" \
             "$essai" "niv${niveau}_$face" "$racine/donnees/campagne/grilles/niv${niveau}_$face.xml")"
         echo "campagne/grilles/niv${niveau}_$face.xml $dessin $complexite $((essai * PAS_ALEAS + 1))" >> "$temporaire/index.txt"
         somme=$(awk -v s="$somme" -v v="$valeur" 'BEGIN { print s + v }')
-    done < <(printf '%s\n' "${notes[@]}" | sort -k1,1g -k2,2)
+        somme_regle1=$((somme_regle1 + part))
+    done < <(printf '%s\n' "${notes[@]}" | sort -k1,1g -k3,3)
     moyenne=$(awk -v s="$somme" 'BEGIN { printf "%.2f", s / 6 }')
-    echo "niveau $niveau : note moyenne $moyenne"
+    regle1_moyenne=$(awk -v s="$somme_regle1" 'BEGIN { printf "%.1f", s / 6 }')
+    echo "niveau $niveau : note moyenne $moyenne, règle 1 seule $regle1_moyenne %"
     if ! awk -v m="$moyenne" -v p="$moyenne_precedente" 'BEGIN { exit !(m > p) }'; then
         echo "niveau $niveau : note moyenne $moyenne, pas au-dessus du niveau précédent ($moyenne_precedente)" >&2
         echecs=$((echecs + 1))
     fi
-    moyenne_precedente=$moyenne
+    if ! awk -v r="$regle1_moyenne" -v p="$regle1_precedente" 'BEGIN { exit !(r <= p + 2) }'; then
+        echo "niveau $niveau : règle 1 seule $regle1_moyenne %, plus que le niveau précédent ($regle1_precedente %)" >&2
+        echecs=$((echecs + 1))
+    fi
+    moyenne_precedente=$moyenne regle1_precedente=$regle1_moyenne
 done
 [ "$echecs" -eq 0 ] || exit 1
 sort "$temporaire/index.txt" > "$index"

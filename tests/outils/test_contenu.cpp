@@ -55,13 +55,14 @@ TEST(ContenuLivre, ChaqueGrilleSeChargeNAQuUneSolutionEtPeuDeCheminsDUneCase) {
 }
 
 // Dans chaque niveau, la face d'ouverture est la plus facile et les notes croissent ; la note moyenne de
-// chaque niveau dépasse celle du précédent ; les derniers niveaux ont des chemins longs et demandent des
-// essais dans plusieurs grilles.
+// chaque niveau dépasse celle du précédent, et la part moyenne des cases que la règle 1 fixe seule n'y
+// remonte pas (deux points de tolérance) : un niveau mieux noté mais plus mécanique ne serait pas plus dur ;
+// les derniers niveaux ont des chemins longs et demandent des essais dans plusieurs grilles.
 TEST(ContenuLivre, LaCampagneMonteEnDifficulte) {
-    double moyenne_precedente = 0.0;
+    double moyenne_precedente = 0.0, regle1_precedente = 1.0;
     int grilles_a_essais = 0;
     for (int niveau = 1; niveau <= 10; ++niveau) {
-        double somme = 0.0, note_precedente = 0.0, longueur = 0.0;
+        double somme = 0.0, note_precedente = 0.0, longueur = 0.0, regle1 = 0.0;
         for (int face = 1; face <= 6; ++face) {
             const auto g = grille_de_campagne(niveau, face);
             const auto solution = bilan::routes(*g);
@@ -72,11 +73,14 @@ TEST(ContenuLivre, LaCampagneMonteEnDifficulte) {
             EXPECT_GE(note, note_precedente) << "niveau " << niveau << ", face " << face;
             note_precedente = note;
             somme += m.score;
+            regle1 += m.part_regle1;
             longueur += bilan::faire_bilan(solution).longueur_moyenne;
             grilles_a_essais += niveau >= 8 && m.profondeur > 0;
         }
         EXPECT_GT(somme / 6, moyenne_precedente) << "niveau " << niveau;
         moyenne_precedente = somme / 6;
+        EXPECT_LE(regle1 / 6, regle1_precedente + 0.02) << "niveau " << niveau;
+        regle1_precedente = regle1 / 6;
         if (niveau >= 7) {
             EXPECT_GE(longueur / 6, 5.0) << "niveau " << niveau;
         }
