@@ -14,7 +14,8 @@ public:
         application_pkg::installer_modes(app, {.modes = app,
                                                .file = file,
                                                .selection = recepteur_souris_pkg::selection_scene(),
-                                               .horloge = horloge_pkg::horloge_systeme()});
+                                               .horloge = horloge_pkg::horloge_systeme(),
+                                               .reglages = reglages});
         app.demarrer();
     }
     jeu(const jeu&) = delete;
@@ -31,6 +32,8 @@ public:
     }
 
     file_evenements_pkg::file_memoire file;
+    // Jamais écrits : le banc ne touche pas aux options.
+    reglages_pkg::reglages reglages{"reglages.xml"};
     application_pkg::application app;
 };
 

@@ -122,7 +122,10 @@ void controleur_jeu::activer_partie() {
 void controleur_jeu::prendre_partie_courante() {
     arreter_chrono();
     la_partie_ = niveau_courant()->obtenir_partie_courante();
-    partie_.commencer(*la_partie_, *niveau_courant(), coeur_jeu_pkg::politique{.immobile_si_resolue = true, .indices_payants = true});
+    const bool premiere_grille =
+        la_campagne_->obtenir_numero_niveau_courant() == 1 && niveau_courant()->obtenir_numero_partie_courante() == 1;
+    partie_.commencer(*la_partie_, *niveau_courant(), coeur_jeu_pkg::politique{.immobile_si_resolue = true, .indices_payants = true},
+                      premiere_grille);
     demarrer_chrono_si_en_cours();
 }
 
@@ -275,8 +278,15 @@ void controleur_jeu::marquer(const std::vector<echelle_indices_pkg::case_marquee
     camp_->obtenir_niveau_3d()->marquer(cases);
 }
 
-void controleur_jeu::dire(const std::string& phrase, bool alerte) {
-    montrer(phrase, alerte ? bandeau_message_3d::gravite::erreur : bandeau_message_3d::gravite::information);
+void controleur_jeu::dire(const std::string& phrase, partie_en_cours_pkg::ton t) {
+    // Un pas guidé ne cache pas un refus ou une panne que le joueur doit lire.
+    if (t == partie_en_cours_pkg::ton::guide && camp_ && camp_->montre_une_erreur()) return;
+    const auto [gravite, duree] = partie_en_cours_pkg::maniere_de_dire(t);
+    if (camp_) camp_->montrer_message(phrase, gravite, duree);
+}
+
+void controleur_jeu::taire() {
+    if (camp_) camp_->effacer_message();
 }
 
 bool controleur_jeu::touche(std::int32_t symbole) {

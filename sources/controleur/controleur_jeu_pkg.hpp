@@ -100,7 +100,8 @@ private:
     void basculer_page_aide() override;
     void basculer_dock() override;
     void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override;
-    void dire(const std::string& phrase, bool alerte) override;
+    void dire(const std::string& phrase, partie_en_cours_pkg::ton t) override;
+    void taire() override;
 
     // L'écran des comptes bâti au besoin, ses récepteurs selon son état.
     void ouvrir_session();

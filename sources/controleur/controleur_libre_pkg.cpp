@@ -199,13 +199,19 @@ bool controleur_libre::charger_partie() {
     reprise_ = reprendre(*partie);
     partie_.arreter();
     la_partie_ = partie;
-    partie_.commencer(*la_partie_, *la_partie_);
+    partie_.commencer(*la_partie_, *la_partie_, {}, est_grille_des_premiers_pas());
     affich_ = std::make_shared<grille_libre_3d_pkg::grille_libre_affichable>();
     affich_->initialiser(la_partie_, la_partie_->obtenir_chemin_aide_courant());
     if (std::exchange(progression_refusee_, false)) {
         affich_->montrer_message("Progression refusée : la grille recommence.", bandeau_message_3d::gravite::erreur);
     }
     return true;
+}
+
+bool controleur_libre::est_grille_des_premiers_pas() const {
+    // Lire les grilles pour trouver la plus petite ne se fait que tant que le guide peut servir.
+    return services_.reglages.premiers_pas() && lieu_ == emplacements_pkg::repertoire_grilles() &&
+           parties_libres_pkg::plus_petite_grille(lieu_) == nom_grille_;
 }
 
 void controleur_libre::oublier_partie() {
@@ -273,8 +279,11 @@ void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
     affich_->doit_etre_modifie();
 }
 
-void controleur_libre::dire(const std::string& phrase, bool alerte) {
-    affich_->montrer_message(phrase, alerte ? bandeau_message_3d::gravite::erreur : bandeau_message_3d::gravite::information);
+void controleur_libre::dire(const std::string& phrase, partie_en_cours_pkg::ton t) {
+    // Un pas guidé ne cache pas un refus ou une panne que le joueur doit lire.
+    if (t == partie_en_cours_pkg::ton::guide && affich_->montre_une_erreur()) return;
+    const auto [gravite, duree] = partie_en_cours_pkg::maniere_de_dire(t);
+    affich_->montrer_message(phrase, gravite, duree);
 }
 
 bool controleur_libre::touche(std::int32_t symbole) {

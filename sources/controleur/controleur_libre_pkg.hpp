@@ -80,13 +80,15 @@ private:
     void basculer_page_aide() override { affich_->activer_desactiver_ecran_aide(); }
     void basculer_dock() override { affich_->activer_desactiver_dock(); }
     void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override { affich_->marquer(cases); }
-    void dire(const std::string& phrase, bool alerte) override;
+    void dire(const std::string& phrase, partie_en_cours_pkg::ton t) override;
+    void taire() override { affich_->effacer_message(); }
 
     void ouvrir_accueil();
     void choisir(const std::string& n, const std::string& repertoire);
     // La grille choisie, sa progression si elle se lit, son écran ; faux (message écrit) pour un fichier refusé.
     bool charger_partie();
     void oublier_partie();
+    bool est_grille_des_premiers_pas() const;
     // La grille et l'accueil oubliés : l'accueil sera rebâti, listes relues, au prochain retour.
     void quitter_la_grille();
     // La progression enregistrée de la grille choisie, si elle se lit ; sinon la grille commence.

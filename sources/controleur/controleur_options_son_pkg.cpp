@@ -8,12 +8,12 @@ namespace controleur_options_son_pkg {
 using option_son_3d_pkg::ligne_musique;
 
 controleur_options_son::controleur_options_son(const mode_pkg::services& s)
-    : souris_(s.file, s.selection), retour_(s.modes) {}
+    : reglages_(s.reglages), souris_(s.file, s.selection), retour_(s.modes) {}
 
 void controleur_options_son::entrer() {
     if (!page_) {
         page_ = std::make_shared<option_son_3d_pkg::page_option_affichable>();
-        page_->initialiser(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif());
+        page_->initialiser(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif(), reglages_.premiers_pas());
         souris_.definir_objet_racine(page_);
     }
     recepteurs_.activer();
@@ -22,7 +22,7 @@ void controleur_options_son::entrer() {
 void controleur_options_son::sortir() { recepteurs_.desactiver(); }
 
 void controleur_options_son::tic() {
-    page_->mettre_a_jour(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif());
+    page_->mettre_a_jour(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif(), reglages_.premiers_pas());
     page_->entrees().gerer_conflit_controleur();
 }
 
@@ -44,6 +44,8 @@ void controleur_options_son::basculer_musique() {
 
 void controleur_options_son::basculer_bruitage() { musique_pkg::modifier_bruitage(!musique_pkg::bruitage_est_actif()); }
 
+void controleur_options_son::basculer_premiers_pas() { reglages_.modifier_premiers_pas(!reglages_.premiers_pas()); }
+
 bool controleur_options_son::recepteur_options::accepter(evenement_pkg::evenement& evenement) {
     const std::string nom = evenement_pkg::nom_de(evenement);
     if (nom == option_son_3d_pkg::action_musique) {
@@ -54,15 +56,19 @@ bool controleur_options_son::recepteur_options::accepter(evenement_pkg::evenemen
         options_.basculer_bruitage();
         return true;
     }
+    if (nom == option_son_3d_pkg::action_premiers_pas) {
+        options_.basculer_premiers_pas();
+        return true;
+    }
     if (evenement.type != evenement_pkg::TOUCHE_APPUYEE) return false;
     switch (evenement.touche) {
     case evenement_pkg::touches::HAUT: options_.page_->entrees().monter(); return true;
     case evenement_pkg::touches::BAS: options_.page_->entrees().descendre(); return true;
     case evenement_pkg::touches::ENTREE:
-        if (options_.obtenir_courante() == ligne_musique) {
-            options_.basculer_musique();
-        } else {
-            options_.basculer_bruitage();
+        switch (options_.obtenir_courante()) {
+        case ligne_musique: options_.basculer_musique(); break;
+        case option_son_3d_pkg::ligne_bruitage: options_.basculer_bruitage(); break;
+        default: options_.basculer_premiers_pas(); break;
         }
         return true;
     default: return false;

@@ -1,4 +1,5 @@
-// Mode des options du son : musique et bruitages, allumés ou éteints pour la partie en cours.
+// Mode des options : musique et bruitages, allumés ou éteints pour la séance ; premiers pas guidés, gardés dans les
+// réglages du joueur.
 #pragma once
 
 #include "groupe_recepteurs_pkg.hpp"
@@ -23,16 +24,17 @@ public:
     void dessiner() override;
     objet_3d_pkg::delai_image delai_prochaine_image() const override;
 
-    // Ligne du clavier : 1 pour la musique, 2 pour les bruitages.
+    // Ligne du clavier : 1 pour la musique, 2 pour les bruitages, 3 pour les premiers pas.
     int obtenir_courante() const;
     // Éteindre la musique la fait taire ; la rallumer la relance du début.
     void basculer_musique();
     void basculer_bruitage();
+    void basculer_premiers_pas();
     // Nulle tant que la page n'a pas été visitée.
     std::shared_ptr<option_son_3d_pkg::page_option_affichable> obtenir_page() const { return page_; }
 
 private:
-    // Haut, Bas, Entrée ; les entrées "mmusique" et "mbruitage" de la page. Échap passe : l'application ramène au menu.
+    // Haut, Bas, Entrée ; les entrées de la page. Échap passe : l'application ramène au menu.
     class recepteur_options : public recepteur_pkg::recepteur {
     public:
         explicit recepteur_options(controleur_options_son& c) : options_(c) {}
@@ -42,6 +44,7 @@ private:
         controleur_options_son& options_;
     };
 
+    reglages_pkg::reglages& reglages_;
     std::shared_ptr<option_son_3d_pkg::page_option_affichable> page_;
     recepteur_options options_{*this};
     recepteur_souris_pkg::recepteur_souris souris_;

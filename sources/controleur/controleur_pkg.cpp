@@ -2,6 +2,7 @@
 #include "controleur_pkg.hpp"
 
 #include "application_pkg.hpp"
+#include "emplacements_pkg.hpp"
 
 namespace controleur_pkg {
 
@@ -65,10 +66,12 @@ void tessaline(scene_pkg::fenetre& la_fenetre, file_evenements_pkg::file_eveneme
     scene_pkg::initialiser_fenetre(la_fenetre);
     const horloge_pkg::horloge& horloge = horloge_pkg::horloge_systeme();
     application_pkg::application application;
+    reglages_pkg::reglages reglages(emplacements_pkg::repertoire_joueur() + "reglages.xml");
     application_pkg::installer_modes(application, {.modes = application,
                                                    .file = file,
                                                    .selection = recepteur_souris_pkg::selection_scene(),
-                                                   .horloge = horloge});
+                                                   .horloge = horloge,
+                                                   .reglages = reglages});
     application.demarrer();
     boucle_principale boucle(file, horloge, application);
     boucle.executer();

@@ -7,6 +7,7 @@
 #include "horloge_pkg.hpp"
 #include "objet_3d_pkg.hpp"
 #include "recepteur_souris_pkg.hpp"
+#include "reglages_pkg.hpp"
 
 #include <cstdint>
 
@@ -32,6 +33,8 @@ struct services {
     recepteur_souris_pkg::source_selection& selection;
     // Chronomètres de la campagne (les tests en donnent une réglable).
     const horloge_pkg::horloge& horloge;
+    // Réglages du joueur, partagés par les modes qui les lisent (parties) et celui qui les change (options).
+    reglages_pkg::reglages& reglages;
 };
 
 // Un mode possède son écran, ses récepteurs et son état. Seule l'application l'appelle, et seulement quand il est le

@@ -29,17 +29,30 @@ const std::array<std::pair<const char*, void (*)(partie_en_cours&, regles_du_mod
 }};
 } // namespace
 
+maniere maniere_de_dire(ton t) {
+    switch (t) {
+    case ton::alerte: return {bandeau_message_3d::gravite::erreur, bandeau_message_3d::duree_affichage};
+    case ton::guide: return {bandeau_message_3d::gravite::information, bandeau_message_3d::duree_jusqu_a_effacer};
+    case ton::conseil: break;
+    }
+    return {bandeau_message_3d::gravite::information, bandeau_message_3d::duree_affichage};
+}
+
 partie_en_cours::partie_en_cours(regles_du_mode& regles, chaine_recepteurs_pkg::chaine_recepteurs& chaine,
                                  const mode_pkg::services& s)
-    : regles_(regles), souris_(s.file, s.selection), recepteurs_(chaine, {&grille_, &souris_, &clavier_}) {}
+    : regles_(regles), reglages_(s.reglages), souris_(s.file, s.selection), recepteurs_(chaine, {&grille_, &souris_, &clavier_}) {}
 
 void partie_en_cours::commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_jeu_pkg::compte_aide& aide,
-                                coeur_jeu_pkg::politique regles) {
+                                coeur_jeu_pkg::politique regles, bool premiere_grille) {
     coeur_.emplace(jeu, aide, regles);
     aide_ = &aide;
     jeu_ = &jeu;
     echelle_.emplace(*jeu.obtenir_grille());
     echelle_->preparer();
+    guidee_ = premiere_grille && reglages_.premiers_pas() && !jeu.terminee();
+    phrase_guidee_ = false;
+    chemins_guides_ = 0;
+    if (guidee_ && est_actif()) guider();
 }
 
 void partie_en_cours::arreter() {
@@ -48,11 +61,13 @@ void partie_en_cours::arreter() {
     aide_ = nullptr;
     jeu_ = nullptr;
     echelle_.reset();
+    guidee_ = false;
 }
 
 void partie_en_cours::activer(objet_3d_pkg::classe_objet_affichable ecran) {
     souris_.definir_objet_racine(std::move(ecran));
     recepteurs_.activer();
+    if (guidee_) guider();
 }
 
 void partie_en_cours::desactiver() { recepteurs_.desactiver(); }
@@ -63,6 +78,7 @@ void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
         if (r.valide > 0 || r.supprime > 0 || r.revelees > 0) {
             echelle_->effacer();
             remarquer();
+            if (r.valide > 0 && guidee_) apres_chemin_guide();
         } else if (r.deplace || r.commence || r.annule) {
             echelle_->quitter();
         }
@@ -74,17 +90,43 @@ std::vector<solveur_pkg::route> partie_en_cours::chemins() const { return solveu
 
 void partie_en_cours::montrer(const echelle_indices_pkg::conseil& c) {
     remarquer();
-    if (!c.phrase.empty()) regles_.dire(c.phrase, c.alerte);
+    if (!c.phrase.empty()) regles_.dire(c.phrase, c.alerte ? ton::alerte : ton::conseil);
+}
+
+void partie_en_cours::guider() {
+    conseil_demande_ = false;
+    const echelle_indices_pkg::conseil c = echelle_->expliquer(chemins(), jeu_->obtenir_curseur());
+    remarquer();
+    if (c.phrase.empty()) return;
+    regles_.dire(c.phrase, ton::guide);
+    phrase_guidee_ = true;
+}
+
+void partie_en_cours::apres_chemin_guide() {
+    if (++chemins_guides_ < 3 && !jeu_->terminee()) {
+        guider();
+        return;
+    }
+    guidee_ = false;
+    reglages_.modifier_premiers_pas(false);
+}
+
+void partie_en_cours::touche_pendant_le_guide() {
+    if (!std::exchange(phrase_guidee_, false)) return;
+    regles_.taire();
 }
 
 void partie_en_cours::remarquer() { regles_.marquer(echelle_->marques(chemins())); }
 
 void partie_en_cours::verifier() {
-    if (coeur_) montrer(echelle_->verifier(chemins()));
+    if (!coeur_) return;
+    conseil_demande_ = true;
+    montrer(echelle_->verifier(chemins()));
 }
 
 void partie_en_cours::indice() {
     if (!coeur_) return;
+    conseil_demande_ = true;
     const echelle_indices_pkg::cran c = echelle_->monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
     montrer(c.montre);
     using sorte = echelle_indices_pkg::geste::sorte;
@@ -93,11 +135,13 @@ void partie_en_cours::indice() {
 }
 
 void partie_en_cours::pourquoi() {
-    if (coeur_) montrer(echelle_->pourquoi(chemins(), jeu_->obtenir_curseur()));
+    if (!coeur_) return;
+    conseil_demande_ = true;
+    montrer(echelle_->pourquoi(chemins(), jeu_->obtenir_curseur()));
 }
 
 bool partie_en_cours::retirer_conseil() {
-    if (!echelle_ || !echelle_->montre_quelque_chose()) return false;
+    if (!echelle_ || !conseil_demande_ || !echelle_->montre_quelque_chose()) return false;
     echelle_->effacer();
     remarquer();
     return true;
@@ -163,6 +207,7 @@ bool partie_en_cours::recepteur_grille::accepter(evenement_pkg::evenement& evene
 
 bool partie_en_cours::recepteur_clavier::accepter(evenement_pkg::evenement& evenement) {
     if (evenement.type != evenement_pkg::TOUCHE_APPUYEE) return false;
+    partie_.touche_pendant_le_guide();
     switch (evenement.touche) {
     case touches::ESPACE: partie_.valider(); return true;
     case touches::RETOUR_ARRIERE: partie_.supprimer(); return true;

@@ -2,6 +2,7 @@
 // jeu, ses récepteurs (événements de la grille, souris, clavier), ses bruitages et les coups.
 #pragma once
 
+#include "bandeau_message_3d.hpp"
 #include "chaine_recepteurs_pkg.hpp"
 #include "coeur_jeu_pkg.hpp"
 #include "echelle_indices_pkg.hpp"
@@ -17,6 +18,16 @@
 #include <vector>
 
 namespace partie_en_cours_pkg {
+
+// Comment se dit une phrase du maître du jeu : un conseil passe avec le bandeau, une alerte aussi mais en rouge, le pas
+// d'un guide reste jusqu'à la prochaine touche.
+enum class ton : std::uint8_t { conseil, alerte, guide };
+
+struct maniere {
+    bandeau_message_3d::gravite gravite;
+    horloge_pkg::duree duree;
+};
+maniere maniere_de_dire(ton t);
 
 // Ce que chaque mode fait à sa façon pendant une partie : ce qui suit un coup, ses touches et ses actions à lui, son
 // écran.
@@ -34,9 +45,10 @@ public:
     virtual void basculer_page_aide() = 0;
     virtual void basculer_dock() = 0;
     // Ce que montre le maître du jeu : des cases marquées sur la grille jouée (elles remplacent les précédentes), une
-    // phrase, dite comme une alerte ou non.
+    // phrase sur le ton voulu ; taire retire la phrase.
     virtual void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) = 0;
-    virtual void dire(const std::string& phrase, bool alerte) = 0;
+    virtual void dire(const std::string& phrase, ton t) = 0;
+    virtual void taire() = 0;
 };
 
 class partie_en_cours {
@@ -47,8 +59,10 @@ public:
     partie_en_cours& operator=(const partie_en_cours&) = delete;
 
     // Un cœur neuf sur cette grille et ce crédit d'aide, qui doivent vivre tant qu'il sert ; le précédent est oublié.
+    // premiere_grille : la première de la campagne ou la plus petite grille libre, où se font les premiers pas guidés
+    // tant que les réglages les demandent.
     void commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_jeu_pkg::compte_aide& aide,
-                   coeur_jeu_pkg::politique regles = {});
+                   coeur_jeu_pkg::politique regles = {}, bool premiere_grille = false);
     // Plus de partie : le cœur est oublié et les récepteurs quittent la chaîne.
     void arreter();
     coeur_jeu_pkg::etat obtenir_etat() const {
@@ -60,6 +74,7 @@ public:
     void activer(objet_3d_pkg::classe_objet_affichable ecran);
     void desactiver();
     bool est_actif() const { return recepteurs_.est_actif(); }
+    bool est_guidee() const { return guidee_; }
 
     // Les coups : chacun ne fait rien sans partie commencée.
     void deplacer(grille_pkg::direction d);
@@ -77,7 +92,8 @@ public:
     void verifier();
     void indice();
     void pourquoi();
-    // Échap retire d'abord ce que le maître du jeu montre ; faux quand il ne montrait rien.
+    // Échap retire d'abord ce que le joueur a demandé au maître du jeu ; faux quand il ne montrait rien (les marques
+    // d'un pas guidé restent : Échap quitte alors la grille comme d'habitude).
     bool retirer_conseil();
 
 private:
@@ -105,11 +121,22 @@ private:
     std::vector<solveur_pkg::route> chemins() const;
     void montrer(const echelle_indices_pkg::conseil& c);
     void remarquer();
+    // Premiers pas : le pourquoi de la prochaine déduction, jusqu'à la prochaine touche ; après le troisième chemin
+    // validé, le guide s'arrête pour de bon (les réglages l'éteignent).
+    void guider();
+    void apres_chemin_guide();
+    // Toute touche retire la phrase d'un pas guidé, puis fait ce qu'elle fait.
+    void touche_pendant_le_guide();
 
     regles_du_mode& regles_;
+    reglages_pkg::reglages& reglages_;
     jeu_sur_grille_pkg::jeu_sur_grille* jeu_ = nullptr;
     // Bâtie avec la partie, qui commence à part la preuve d'unicité de sa grille.
     std::optional<echelle_indices_pkg::echelle> echelle_;
+    bool guidee_ = false;
+    bool phrase_guidee_ = false;
+    bool conseil_demande_ = false;
+    int chemins_guides_ = 0;
     coeur_jeu_pkg::compte_aide* aide_ = nullptr;
     std::optional<coeur_jeu_pkg::coeur> coeur_;
     recepteur_grille grille_{*this};

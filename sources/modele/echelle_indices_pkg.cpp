@@ -95,6 +95,14 @@ cran echelle::monter(const std::vector<route>& chemins, coordonnees curseur, con
     return le_faire(i);
 }
 
+conseil echelle::expliquer(const std::vector<route>& chemins, coordonnees curseur) {
+    premier_cran(maitre_.prochain(position(chemins), curseur), chemins);
+    if (!indice_ || indice_->la_regle == regle::erreur) return montre_;
+    cran_ = 2;
+    montre_ = pourquoi_de(*indice_);
+    return montre_;
+}
+
 cran echelle::premier_cran(std::optional<maitre_jeu_pkg::indice> nouveau, const std::vector<route>& chemins) {
     effacer();
     indice_ = std::move(nouveau);

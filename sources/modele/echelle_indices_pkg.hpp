@@ -61,6 +61,9 @@ public:
     // et « le faire » se paient : payer est appelé juste avant ; s'il refuse, rien ne bouge et le cran rendu le dit
     // (refuse). Montrer où regarder, ou une erreur, ne coûte jamais.
     cran monter(const std::vector<route>& chemins, coordonnees curseur, const std::function<bool()>& payer);
+    // Le pourquoi de la prochaine déduction près du curseur, sans passer par « où » ni rien payer (premiers pas
+    // guidés) ; une erreur est montrée à sa place. L'échelle est alors au deuxième cran : le suivant la fait.
+    conseil expliquer(const std::vector<route>& chemins, coordonnees curseur);
     // Les marches possibles du chiffre sous le curseur.
     conseil pourquoi(const std::vector<route>& chemins, coordonnees curseur);
     // Le curseur a bougé : l'échelle est quittée, ce qu'elle montre reste pour qu'on aille le regarder. Redemandée

@@ -1,7 +1,9 @@
 // Fichiers de progression du jeu libre.
 #include "parties_libres_pkg.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "erreur_pkg.hpp"
 #include "fichier_xml_pkg.hpp"
@@ -27,6 +29,31 @@ avancement avancement_de(const std::string& repertoire_grille, const std::string
     } catch (const erreur_pkg::erreur&) {
         return avancement::aucun;
     }
+}
+
+std::optional<std::string> plus_petite_grille(const std::string& repertoire_grille) {
+    std::vector<std::string> noms;
+    std::error_code erreur;
+    for (const auto& entree : std::filesystem::directory_iterator(repertoire_grille, erreur)) {
+        if (entree.path().extension() == ".xml") noms.push_back(entree.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    std::optional<std::string> plus_petite;
+    int cote_min = 0;
+    for (const std::string& nom : noms) {
+        try {
+            grille_libre_pkg::grille_libre partie;
+            partie.charger_grille_libre(repertoire_grille, nom);
+            const int cote = partie.obtenir_grille()->taille();
+            if (!plus_petite || cote < cote_min) {
+                plus_petite = nom;
+                cote_min = cote;
+            }
+        } catch (const erreur_pkg::erreur&) {
+            // Un fichier refusé ne se joue pas : il ne sera pas la grille des premiers pas.
+        }
+    }
+    return plus_petite;
 }
 
 void nettoyer_temporaires() { fichier_xml_pkg::nettoyer_temporaires(emplacements_pkg::repertoire_parties_libres()); }

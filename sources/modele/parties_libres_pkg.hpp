@@ -2,6 +2,7 @@
 // pour reprendre une grande grille sur plusieurs séances.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace parties_libres_pkg {
@@ -15,6 +16,10 @@ std::string chemin_progression(const std::string& repertoire_grille, const std::
 // D'après les chemins de la progression, reprise comme à l'ouverture de la grille : une progression refusée
 // (illisible, ou faite pour une autre grille) compte pour aucune.
 avancement avancement_de(const std::string& repertoire_grille, const std::string& nom_fichier);
+
+// La grille au plus petit côté du répertoire (à côté égal, la première par son nom), où se font les premiers pas
+// guidés du jeu libre ; un fichier illisible n'y prend pas part. Rien pour un répertoire sans grille lisible.
+std::optional<std::string> plus_petite_grille(const std::string& repertoire_grille);
 
 // Efface les temporaires laissés dans le dossier des progressions par un jeu arrêté pendant une écriture.
 void nettoyer_temporaires();

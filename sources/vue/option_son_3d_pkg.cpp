@@ -11,9 +11,11 @@ namespace {
 std::string libelle_musique(bool active) { return std::string("Musique : ") + (active ? "activée" : "désactivée"); }
 
 std::string libelle_bruitage(bool actif) { return std::string("Bruitage : ") + (actif ? "activé" : "désactivé"); }
+
+std::string libelle_premiers_pas(bool actifs) { return std::string("Premiers pas guidés : ") + (actifs ? "oui" : "non"); }
 } // namespace
 
-void page_option_affichable::initialiser(bool musique, bool bruitage) {
+void page_option_affichable::initialiser(bool musique, bool bruitage, bool premiers_pas) {
     if (est_initialise_) {
         return;
     }
@@ -22,11 +24,14 @@ void page_option_affichable::initialiser(bool musique, bool bruitage) {
     titre->positionner_objet3d({0.0f, 4.0f, -10.0f});
     titre->mettre_a_jour();
     ajouter_sous_objet(titre);
-    const std::array<entrees_menu_pkg::description_entree, 2> descriptions{{
+    const std::array<entrees_menu_pkg::description_entree, 3> descriptions{{
         {libelle_musique(musique), action_musique, 0.5f},
         {libelle_bruitage(bruitage), action_bruitage, -2.5f},
+        {libelle_premiers_pas(premiers_pas), action_premiers_pas, -4.7f},
     }};
     entrees_.construire(descriptions, 1.0f, -10.0f);
+    // Plus long que les deux autres : plus petit, il tient dans la largeur et laisse la plaque « menu » dégagée.
+    entrees_.obtenir_entree(ligne_premiers_pas)->definir_echelle(0.75f);
     for (const auto& entree : entrees_) {
         ajouter_sous_objet(entree);
     }
@@ -34,9 +39,10 @@ void page_option_affichable::initialiser(bool musique, bool bruitage) {
     est_initialise_ = true;
 }
 
-void page_option_affichable::mettre_a_jour(bool musique, bool bruitage) {
+void page_option_affichable::mettre_a_jour(bool musique, bool bruitage, bool premiers_pas) {
     entrees_.obtenir_entree(ligne_musique)->mettre_a_jour_texte(libelle_musique(musique));
     entrees_.obtenir_entree(ligne_bruitage)->mettre_a_jour_texte(libelle_bruitage(bruitage));
+    entrees_.obtenir_entree(ligne_premiers_pas)->mettre_a_jour_texte(libelle_premiers_pas(premiers_pas));
 }
 
 } // namespace option_son_3d_pkg

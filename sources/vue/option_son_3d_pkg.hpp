@@ -1,4 +1,4 @@
-// Page des options du son : deux entrées qui disent si musique et bruitages sont allumés.
+// Page des options : trois entrées qui disent si musique, bruitages et premiers pas guidés sont allumés.
 #pragma once
 
 #include "entrees_menu_pkg.hpp"
@@ -10,13 +10,13 @@ namespace option_son_3d_pkg {
 
 class page_option_affichable : public page_3d_pkg::page_affichable {
 public:
-    // Construit le titre, les deux entrées et la plaque la première fois, libellés d'après les options données ;
+    // Construit le titre, les entrées et la plaque la première fois, libellés d'après les options données ;
     // ensuite sans effet.
-    virtual void initialiser(bool musique, bool bruitage);
-    // Réécrit les deux libellés d'après les options données.
-    virtual void mettre_a_jour(bool musique, bool bruitage);
+    virtual void initialiser(bool musique, bool bruitage, bool premiers_pas);
+    // Réécrit les libellés d'après les options données.
+    virtual void mettre_a_jour(bool musique, bool bruitage, bool premiers_pas);
 
-    // La musique en ligne 1, les bruitages en ligne 2.
+    // La musique en ligne 1, les bruitages en ligne 2, les premiers pas guidés en ligne 3.
     entrees_menu_pkg::entrees_menu& entrees() { return entrees_; }
 
 private:
@@ -24,10 +24,12 @@ private:
     entrees_menu_pkg::entrees_menu entrees_;
 };
 
-// Ce que rapportent ses deux entrées.
+// Ce que rapportent ses entrées.
 inline const std::string action_musique = "mmusique";
 inline const std::string action_bruitage = "mbruitage";
+inline const std::string action_premiers_pas = "mpremierspas";
 inline constexpr int ligne_musique = 1;
 inline constexpr int ligne_bruitage = 2;
+inline constexpr int ligne_premiers_pas = 3;
 
 } // namespace option_son_3d_pkg

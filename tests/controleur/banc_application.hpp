@@ -17,7 +17,8 @@ public:
         application_pkg::installer_modes(app, {.modes = app,
                                                .file = file,
                                                .selection = selection_donnee ? *selection_donnee : selection,
-                                               .horloge = horloge});
+                                               .horloge = horloge,
+                                               .reglages = reglages});
         app.demarrer();
     }
     banc(const banc&) = delete;
@@ -43,6 +44,8 @@ public:
     file_evenements_pkg::file_memoire file;
     evenements_de_test::sans_selection selection;
     horloge_reglable_pkg::horloge_reglable horloge;
+    // Relatifs au répertoire de travail : celui, jetable, du test.
+    reglages_pkg::reglages reglages{"reglages.xml"};
     application_pkg::application app;
 };
 

@@ -40,6 +40,8 @@ struct ComptesCampagne : testing::Test {
     void SetUp() override {
         fs::create_directory_symlink(fs::path(TESSALINE_DONNEES) / "campagne", "campagne");
         fs::create_directories("sessions");
+        // Les premiers pas guidés de la face 1 du niveau 1 ont leur propre test.
+        banc.reglages.modifier_premiers_pas(false);
         banc.aller_a(etat_principal::JEU);
     }
 
@@ -113,6 +115,15 @@ struct PartieCampagne : ComptesCampagne {
         return {1, 1};
     }
 };
+
+// Les premiers pas guidés de la campagne : la face 1 du niveau 1 seulement.
+TEST_F(ComptesCampagne, LaPremiereFaceDuPremierNiveauEstGuidee) {
+    banc.reglages.modifier_premiers_pas(true);
+    nouveau_compte("Vega");
+    EXPECT_TRUE(jeu().partie_en_cours().est_guidee());
+    envoyer(touche(touches::PAVE_1 + 1));
+    EXPECT_FALSE(jeu().partie_en_cours().est_guidee());
+}
 
 TEST_F(ComptesCampagne, LesNomsDeComptesSontVerifiesAvantDeToucherAuDisque) {
     fs::create_directories("sessions/alice");

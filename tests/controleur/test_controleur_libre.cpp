@@ -44,6 +44,8 @@ struct RacineLibre : testing::Test {
     void SetUp() override {
         racine.ecrire("grilles/essai.xml", outils_modele::grille_essai_4x4);
         std::filesystem::create_directories("grilles_personnelles");
+        // La grille d'essai est la plus petite : ses premiers pas guidés ont leur propre test.
+        banc.reglages.modifier_premiers_pas(false);
         banc.aller_a(etat_principal::LIBRE);
     }
 
@@ -329,6 +331,39 @@ TEST_F(MaitreLibre, PourquoiMarqueLesCasesCommunesEtEchapLesRetireAvantDeQuitter
     EXPECT_EQ(marque_en({4, 1}), marque::aucune);
     envoyer(touche(touches::ECHAP));
     EXPECT_EQ(banc.etat(), etat_principal::MENU);
+}
+
+// Les premiers pas guidés : la plus petite grille seulement (à côté égal, la première par son nom) ; le pourquoi de la
+// prochaine déduction se montre de lui-même, puis après chaque chemin, et le guide s'éteint pour de bon au troisième.
+TEST_F(RacineLibre, LesPremiersPasGuidentLaPlusPetiteGrillePendantTroisChemins) {
+    racine.ecrire("grilles/quatre.xml", grilles_faites_main::en_xml(grilles_faites_main::REGLE_2_NECESSAIRE, "quatre"));
+    banc.reglages.modifier_premiers_pas(true);
+    const auto guidee = [&] { return mode().partie_en_cours().est_guidee(); };
+    mode().lancer_jeu_pred("quatre.xml");
+    EXPECT_FALSE(guidee());
+    envoyer(touche('b'));
+    banc.aller_a(etat_principal::LIBRE);
+
+    mode().lancer_jeu_pred("essai.xml");
+    ASSERT_TRUE(guidee());
+    const auto marque_en = [&](coordonnees c) {
+        return mode().obtenir_affichage()->obtenir_la_grille()->obtenir_case_affichable(c)->obtenir_marque();
+    };
+    EXPECT_EQ(marque_en({2, 1}), echelle_indices_pkg::marque::preuve) << "le « 3 » du curseur n'a qu'un chemin";
+
+    touches_({touches::ESPACE, touches::DROITE, touches::DROITE});
+    envoyer(nomme("deplacer_curseur", coordonnees{1, 2}));
+    touches_({touches::ESPACE, touches::DROITE, touches::DROITE});
+    EXPECT_TRUE(guidee());
+    envoyer(nomme("deplacer_curseur", coordonnees{1, 3}));
+    touches_({touches::ESPACE, touches::HAUT});
+    EXPECT_FALSE(guidee());
+    EXPECT_FALSE(reglages_pkg::reglages("reglages.xml").premiers_pas()) << "éteint pour les séances suivantes";
+
+    envoyer(touche('b'));
+    banc.aller_a(etat_principal::LIBRE);
+    mode().lancer_jeu_pred("essai.xml");
+    EXPECT_FALSE(guidee());
 }
 
 TEST_F(PartieLibre, RetourGardeLaPartieAbandonEtEchapLaQuittent) {

@@ -18,6 +18,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +55,9 @@ struct PagesMenu : testing::Test {
     file_evenements_sdl_pkg::file_evenements_sdl file_fenetre;
     fenetre_sdl_pkg::fenetre_sdl fenetre{file_fenetre};
     file_evenements_pkg::file_memoire evenements;
+    // Hors de la racine des données, que les pages d'options ne doivent pas salir.
+    const fs::path fichier_reglages = fs::temp_directory_path() / ("tessaline-reglages-" + std::to_string(getpid()) + ".xml");
+    reglages_pkg::reglages reglages{fichier_reglages.string()};
     application_pkg::application app;
 
     // Comme au démarrage du jeu : le menu, sa première image, puis la suivante, qui lance la musique.
@@ -60,13 +66,17 @@ struct PagesMenu : testing::Test {
         application_pkg::installer_modes(app, {.modes = app,
                                                .file = evenements,
                                                .selection = recepteur_souris_pkg::selection_scene(),
-                                               .horloge = horloge_pkg::horloge_systeme()});
+                                               .horloge = horloge_pkg::horloge_systeme(),
+                                               .reglages = reglages});
         app.demarrer();
         dessiner();
         dessiner();
     }
 
-    void TearDown() override { fs::current_path(precedent); }
+    void TearDown() override {
+        fs::current_path(precedent);
+        fs::remove(fichier_reglages);
+    }
 
     void dessiner() {
         app.dessiner();
@@ -181,12 +191,21 @@ TEST_F(PagesMenu, LaPageDesOptionsEteintEtRallumeLaMusiqueEtLesBruitages) {
     souris(evenement_pkg::SOURIS_BOUGE, 400, rangee_bruitage);
     dessiner();
     EXPECT_EQ(options().obtenir_courante(), 2);
-    touche(touches::BAS);
     touche(touches::ENTREE);
     EXPECT_FALSE(musique_pkg::bruitage_est_actif());
     EXPECT_TRUE(musique_pkg::musique_est_actif());
     dessiner();
     EXPECT_EQ(libelle(2), "Bruitage : désactivé");
+
+    // Les premiers pas guidés, en dernière ligne : gardés dans les réglages du joueur.
+    touche(touches::BAS);
+    touche(touches::BAS);
+    EXPECT_EQ(options().obtenir_courante(), 3);
+    touche(touches::ENTREE);
+    EXPECT_FALSE(reglages_pkg::reglages(fichier_reglages.string()).premiers_pas());
+    dessiner();
+    EXPECT_EQ(libelle(3), "Premiers pas guidés : non");
+    touche(touches::HAUT);
     touche(touches::HAUT);
     touche(touches::HAUT);
     EXPECT_EQ(options().obtenir_courante(), 1);

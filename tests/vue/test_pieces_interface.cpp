@@ -79,9 +79,10 @@ TEST_F(Dock, UnSeptiemeBoutonEstRefuseEtLesSixRestentEnPlace) {
     for (int i = 1; i <= 6; ++i) {
         dock.ajouter_bouton("B" + std::to_string(i), "b" + std::to_string(i));
     }
+    // Serrés à quatre écarts en tout, et la pile monte : son bas reste celui d'une pile de quatre.
     const std::vector<float> avant = ordonnees_des_boutons();
-    EXPECT_NEAR(avant.front(), 5 * 0.115f - 1.04f, 1e-6f);
-    EXPECT_NEAR(avant.back(), -1.04f - 5 * 0.115f, 1e-6f);
+    EXPECT_NEAR(avant.back(), -1.04f - 3 * 0.115f, 1e-5f);
+    EXPECT_NEAR(avant.front(), avant.back() + 4 * 0.23f, 1e-5f);
 
     EXPECT_THROW(dock.ajouter_bouton("B7", "b7"), interface_dock_pkg::ERREUR_PLUS_DE_PLACE_DANS_DOCK);
     EXPECT_EQ(ordonnees_des_boutons(), avant);

@@ -39,8 +39,9 @@ std::size_t coupure(const std::string& texte) {
 bandeau_message_affichable::bandeau_message_affichable(float largeur)
     : largeur_(largeur), premiere_(ligne(largeur)), seconde_(ligne(largeur)) {}
 
-void bandeau_message_affichable::montrer(const std::string& texte, gravite g) {
+void bandeau_message_affichable::montrer(const std::string& texte, gravite g, horloge_pkg::duree duree) {
     texte_ = texte;
+    gravite_ = g;
     const auto couleur = g == gravite::erreur ? rouge_clair : affichage_texte_pkg::jaune_pale;
     premiere_->definir_couleur(couleur);
     seconde_->definir_couleur(couleur);
@@ -55,7 +56,7 @@ void bandeau_message_affichable::montrer(const std::string& texte, gravite g) {
         premiere_->definir_texte(texte.substr(0, blanc));
         seconde_->definir_texte(texte.substr(blanc + 1));
     }
-    fin_ = objet_3d_pkg::maintenant() + duree_affichage;
+    fin_ = objet_3d_pkg::maintenant() + duree;
 }
 
 std::vector<std::string> bandeau_message_affichable::obtenir_lignes() const {

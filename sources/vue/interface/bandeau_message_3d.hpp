@@ -18,6 +18,8 @@ enum class gravite { information, erreur };
 
 // Assez pour lire deux lignes de texte ; le bandeau disparaît ensuite de lui-même.
 inline constexpr horloge_pkg::duree duree_affichage = std::chrono::seconds(6);
+// Un message qu'on retire soi-même (le pas d'un guide, jusqu'à la prochaine touche) : une heure au plus.
+inline constexpr horloge_pkg::duree duree_jusqu_a_effacer = std::chrono::hours(1);
 
 class bandeau_message_affichable : public objet_3d_pkg::objet_affichable {
 public:
@@ -25,11 +27,12 @@ public:
     // coupé au blanc le plus proche du milieu ; chacune est encore réduite puis coupée s'il le faut.
     explicit bandeau_message_affichable(float largeur);
 
-    // Montre le texte pendant duree_affichage, sur l'horloge des animations ; remplace le message précédent.
-    void montrer(const std::string& texte, gravite g = gravite::erreur);
+    // Montre le texte pendant duree, sur l'horloge des animations ; remplace le message précédent.
+    void montrer(const std::string& texte, gravite g = gravite::erreur, horloge_pkg::duree duree = duree_affichage);
     void effacer() { fin_.reset(); }
     // Un message est montré, et son temps n'est pas fini.
     bool est_montre() const;
+    bool montre_une_erreur() const { return est_montre() && gravite_ == gravite::erreur; }
     // Le texte entier, tel que donné.
     const std::string& obtenir_texte() const { return texte_; }
     // Les lignes dessinées : une seule, ou deux.
@@ -46,6 +49,7 @@ private:
     std::shared_ptr<objet_texte_pkg::texte_affichable> premiere_;
     std::shared_ptr<objet_texte_pkg::texte_affichable> seconde_;
     bool deux_lignes_ = false;
+    gravite gravite_ = gravite::information;
     std::optional<horloge_pkg::duree> fin_;
 };
 

@@ -1,0 +1,43 @@
+// Réglages du joueur : un élément « reglages » dont chaque réglage est un attribut entier.
+#include "reglages_pkg.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include "erreur_pkg.hpp"
+#include "fichier_xml_pkg.hpp"
+
+namespace reglages_pkg {
+
+reglages::reglages(std::string chemin) : chemin_(std::move(chemin)) {
+    std::error_code absent;
+    if (!std::filesystem::exists(chemin_, absent)) return;
+    try {
+        const pugi::xml_document document = fichier_xml_pkg::analyser(chemin_);
+        const pugi::xml_node racine = document.child("reglages");
+        if (!racine) throw fichier_xml_pkg::ERREUR_FICHIER_ILLISIBLE(chemin_ + " : pas d'élément reglages");
+        premiers_pas_ = fichier_xml_pkg::lire_entier_facultatif(racine, "premiers_pas", 0, 1).value_or(1) == 1;
+    } catch (const erreur_pkg::erreur& e) {
+        refus_ = e.what();
+        std::cout << "Réglages refusés, valeurs par défaut : " << e.what() << std::endl;
+    }
+}
+
+void reglages::modifier_premiers_pas(bool oui) {
+    premiers_pas_ = oui;
+    ecrire();
+}
+
+void reglages::ecrire() const {
+    pugi::xml_document document;
+    pugi::xml_node racine = document.append_child("reglages");
+    fichier_xml_pkg::ecrire_entier(racine, "premiers_pas", premiers_pas_ ? 1 : 0);
+    try {
+        fichier_xml_pkg::sauvegarder(racine, chemin_);
+    } catch (const erreur_pkg::erreur& e) {
+        std::cout << "Réglages non enregistrés : " << e.what() << std::endl;
+    }
+}
+
+}  // namespace reglages_pkg

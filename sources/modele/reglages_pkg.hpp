@@ -1,0 +1,32 @@
+// Réglages du joueur, gardés d'une séance à l'autre dans un petit fichier de son dossier.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace reglages_pkg {
+
+class reglages {
+public:
+    // Lus dans ce fichier. Absent : les valeurs par défaut. Illisible ou abîmé : les valeurs par défaut aussi, la
+    // cause est gardée (refus) et dite sur la sortie standard ; le fichier n'est réécrit qu'au premier changement.
+    explicit reglages(std::string chemin);
+
+    // Premiers pas guidés : sur la première grille de la campagne et la plus petite grille libre, le pourquoi de la
+    // prochaine déduction se montre de lui-même pendant les trois premiers chemins. Oui par défaut ; le guide
+    // l'éteint une fois mené au bout, les options le rallument.
+    bool premiers_pas() const { return premiers_pas_; }
+    // Écrit aussitôt ; un échec (disque plein...) est dit sur la sortie standard et le réglage vaut pour la séance.
+    void modifier_premiers_pas(bool oui);
+
+    const std::optional<std::string>& refus() const { return refus_; }
+
+private:
+    void ecrire() const;
+
+    std::string chemin_;
+    bool premiers_pas_ = true;
+    std::optional<std::string> refus_;
+};
+
+}  // namespace reglages_pkg
