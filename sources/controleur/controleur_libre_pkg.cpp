@@ -275,7 +275,7 @@ std::string controleur_libre::obtenir_nom_grille() const {
 }
 
 void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
-    if (r.valide > 0 || r.supprime > 0 || r.revelees > 0) enregistrer_progression();
+    if (r.valide > 0 || r.supprime > 0 || r.revelees > 0 || r.conseil) enregistrer_progression();
     affich_->doit_etre_modifie();
 }
 

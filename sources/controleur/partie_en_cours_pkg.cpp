@@ -122,6 +122,7 @@ void partie_en_cours::verifier() {
     if (!coeur_) return;
     conseil_demande_ = true;
     montrer(echelle_->verifier(chemins()));
+    compter_conseil();
 }
 
 void partie_en_cours::indice() {
@@ -129,9 +130,15 @@ void partie_en_cours::indice() {
     conseil_demande_ = true;
     const echelle_indices_pkg::cran c = echelle_->monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
     montrer(c.montre);
+    if (!c.refuse && c.numero > 0) compter_conseil();
     using sorte = echelle_indices_pkg::geste::sorte;
     if (c.a_faire.s == sorte::jouer) jouer(coeur_->jouer_chemin(c.a_faire.chemin));
     if (c.a_faire.s == sorte::effacer) jouer(coeur_->effacer_chemin_en(c.a_faire.chemin.front()));
+}
+
+void partie_en_cours::compter_conseil() {
+    aide_->compter_indice();
+    regles_.apres_coup(coeur_jeu_pkg::compte_rendu{.conseil = true});
 }
 
 void partie_en_cours::pourquoi() {

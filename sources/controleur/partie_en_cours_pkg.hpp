@@ -120,6 +120,8 @@ private:
     void jouer(const coeur_jeu_pkg::compte_rendu& r);
     std::vector<solveur_pkg::route> chemins() const;
     void montrer(const echelle_indices_pkg::conseil& c);
+    // Au bilan de la grille (jeu libre), que le mode enregistre.
+    void compter_conseil();
     void remarquer();
     // Premiers pas : le pourquoi de la prochaine déduction, jusqu'à la prochaine touche ; après le troisième chemin
     // validé, le guide s'arrête pour de bon (les réglages l'éteignent).

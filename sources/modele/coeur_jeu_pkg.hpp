@@ -28,6 +28,7 @@ struct compte_rendu {
     bool annule = false;         // le joueur a abandonné le chemin en construction
     int supprime = 0;            // cases du chemin validé retiré
     int revelees = 0;            // cases de la solution montrées par l'aide
+    bool conseil = false;        // un indice ou une vérification demandés au maître du jeu
     bool operator==(const compte_rendu&) const = default;
 };
 
@@ -49,6 +50,9 @@ public:
     virtual void payer_aide(int cases_revelees) = 0;
     virtual void compter_chemin_valide(int cases) = 0;
     virtual void compter_chemin_supprime(int cases) = 0;
+    // Un indice ou une vérification demandés : le jeu libre les compte dans le bilan de la grille, la campagne les
+    // fait payer (politique) sans les compter.
+    virtual void compter_indice() {}
 };
 
 // Ce que la campagne fait autrement que le jeu libre, hors du crédit d'aide.

@@ -114,6 +114,8 @@ void grille_libre::sauvegarder_progression(const std::string& chemin) const {
     pugi::xml_document document;
     pugi::xml_node racine = document.append_child("partie");
     fichier_xml_pkg::ecrire_entier(racine, "aide", points_aide_partie);
+    // Absent tant qu'aucun indice n'a été demandé : une progression sans indice s'écrit comme avant.
+    if (indices > 0) fichier_xml_pkg::ecrire_entier(racine, "indices", indices);
     fichier_xml_pkg::ecrire_entier(racine, "score", 0);
     if (terminee()) racine.append_attribute("resolue").set_value("1");
     grille_courante->grille_xml(racine);
@@ -125,6 +127,7 @@ void grille_libre::reprendre_progression(const std::string& chemin) {
     const pugi::xml_document document = fichier_xml_pkg::analyser(chemin);
     const pugi::xml_node racine = racine_partie(document, chemin);
     const auto aide_lue = fichier_xml_pkg::lire_entier_facultatif(racine, "aide", -CREDIT_AIDE_MAX, CREDIT_AIDE_MAX);
+    const auto indices_lus = fichier_xml_pkg::lire_entier_facultatif(racine, "indices", 0, INDICES_MAX);
     const partie_lue lue = lire_partie_jouee(racine, grille_courante->obtenir_nom_grille(), chemin);
     // Une progression copiée d'une autre grille, ou restée après un changement de la grille, ne se joue pas sous
     // son nom : ses chemins n'y auraient aucun sens.
@@ -136,6 +139,7 @@ void grille_libre::reprendre_progression(const std::string& chemin) {
     les_chemins = lue.chemins;
     chemin_courant = std::make_shared<grille_pkg::chemin>();
     points_aide_partie = static_cast<int>(aide_lue.value_or(points_aide_partie));
+    indices = static_cast<int>(indices_lus.value_or(0));
     compteur_aide = 0;
 }
 

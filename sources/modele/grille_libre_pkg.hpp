@@ -20,6 +20,8 @@ using listes_chemin_pkg = jeu_sur_grille_pkg::listes_chemin_pkg;
 // Le crédit d'aide part d'au plus 4 410 points (42 × 42) et gagne 5 points par case validée : il reste dans
 // ± dix points par case de la plus grande grille. Hors de ces bornes, une progression est refusée ; le crédit y est
 // saturé en jeu, si bien que ce que le jeu écrit se relit toujours.
+// Au-delà, un fichier de progression n'a pas été écrit par le jeu ; le jeu sature là ce qu'il compte.
+inline constexpr int INDICES_MAX = 1'000'000;
 inline constexpr int CREDIT_AIDE_MAX = 10 * grille_pkg::TAILLE_MAXIMALE * grille_pkg::TAILLE_MAXIMALE;
 
 // La grille libre tient elle-même son crédit d'aide : + 5 points par case d'un chemin validé, − 5 par case
@@ -48,6 +50,9 @@ public:
     // Au-delà du crédit ou sous 1, le compteur retombe à 0.
     void mettre_a_jour_compteur_aide(int add) override;
     void vider_compteur_aide() override { compteur_aide = 0; }
+    void compter_indice() override { indices = std::min(indices + 1, INDICES_MAX); }
+    // Indices et vérifications demandés sur cette grille, gardés avec sa progression.
+    int obtenir_indices() const { return indices; }
     grille_pkg::chemin_ptr obtenir_chemin_aide_courant() const override { return chemin_aide; }
     void reinitialiser_chemin_aide(const case_simple_pkg::classe_case& premiere_case) override;
     bool aide_est_initialise() const { return aide_initialise; }
@@ -77,6 +82,7 @@ private:
     grille_pkg::chemin_ptr chemin_aide = std::make_shared<grille_pkg::chemin>();
     bool aide_initialise = false;
     int compteur_aide = 0;
+    int indices = 0;
     int points_aide_partie = 0;
     int score = 0;
 };

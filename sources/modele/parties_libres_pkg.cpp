@@ -17,17 +17,17 @@ std::string chemin_progression(const std::string& repertoire_grille, const std::
     return emplacements_pkg::repertoire_parties_libres() + (personnelle ? "personnelle_" : "livree_") + nom_fichier;
 }
 
-avancement avancement_de(const std::string& repertoire_grille, const std::string& nom_fichier) {
+bilan bilan_de(const std::string& repertoire_grille, const std::string& nom_fichier) {
     const std::string chemin = chemin_progression(repertoire_grille, nom_fichier);
     std::error_code erreur;
-    if (!std::filesystem::exists(chemin, erreur)) return avancement::aucun;
+    if (!std::filesystem::exists(chemin, erreur)) return {};
     try {
         grille_libre_pkg::grille_libre partie;
         partie.initialiser(repertoire_grille, nom_fichier);
         partie.reprendre_progression(chemin);
-        return partie.est_valide() ? avancement::resolue : avancement::en_cours;
+        return {partie.est_valide() ? avancement::resolue : avancement::en_cours, partie.obtenir_indices()};
     } catch (const erreur_pkg::erreur&) {
-        return avancement::aucun;
+        return {};
     }
 }
 
@@ -58,10 +58,12 @@ std::optional<std::string> plus_petite_grille(const std::string& repertoire_gril
 
 void nettoyer_temporaires() { fichier_xml_pkg::nettoyer_temporaires(emplacements_pkg::repertoire_parties_libres()); }
 
-std::string etiquette(const std::string& nom_fichier, avancement a) {
+std::string etiquette(const std::string& nom_fichier, avancement a, int indices) {
+    const std::string avec_indices =
+        indices == 0 ? "" : ", " + std::to_string(indices) + (indices == 1 ? " indice" : " indices");
     switch (a) {
-    case avancement::en_cours: return nom_fichier + " (en cours)";
-    case avancement::resolue: return nom_fichier + " (résolue)";
+    case avancement::en_cours: return nom_fichier + " (en cours" + avec_indices + ")";
+    case avancement::resolue: return nom_fichier + " (résolue" + avec_indices + ")";
     case avancement::aucun: break;
     }
     return nom_fichier;

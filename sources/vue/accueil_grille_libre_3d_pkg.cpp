@@ -27,7 +27,8 @@ void accueil_grille_libre_affichable::initialiser() {
     parties_libres_pkg::nettoyer_temporaires();
     const auto etiqueteur = [](const std::string& repertoire) {
         return [repertoire](const std::string& nom) {
-            return parties_libres_pkg::etiquette(nom, parties_libres_pkg::avancement_de(repertoire, nom));
+            const parties_libres_pkg::bilan b = parties_libres_pkg::bilan_de(repertoire, nom);
+            return parties_libres_pkg::etiquette(nom, b.a, b.indices);
         };
     };
     la_liste_pred_->initialiser(emplacements_pkg::repertoire_grilles(), etiqueteur(emplacements_pkg::repertoire_grilles()));

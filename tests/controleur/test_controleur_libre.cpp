@@ -309,8 +309,12 @@ TEST_F(MaitreLibre, VerifierMontreLeCheminFauxEtLIndiceRepetePasseLaGrille) {
     for (; appuis < 30 && !partie().terminee(); ++appuis) envoyer(touche('i'));
     EXPECT_TRUE(partie().terminee());
     EXPECT_EQ(appuis % 3, 0) << "trois crans par déduction";
-    // Rien n'est payé : seuls les chemins rapportent leurs cinq points par case, comme tracés à la main.
+    // Rien n'est payé : seuls les chemins rapportent leurs cinq points par case, comme tracés à la main. Chaque
+    // vérification et chaque cran sont au bilan de la grille, sur le disque.
     EXPECT_EQ(partie().obtenir_points_aide_partie(), credit + 5 * (4 + 4 + 6));
+    EXPECT_EQ(partie().obtenir_indices(), 1 + 2 + appuis);
+    EXPECT_EQ(parties_libres_pkg::bilan_de(emplacements_pkg::repertoire_grilles(), "quatre.xml").indices,
+              partie().obtenir_indices());
     for (const coordonnees c : faux) EXPECT_EQ(marque_en(c), marque::aucune) << "une grille finie n'a plus de marque";
 }
 

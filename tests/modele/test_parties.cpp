@@ -431,9 +431,28 @@ TEST(GrilleLibre, ProgressionEnregistreePuisReprise) {
     ASSERT_TRUE(reprise.terminee());
     reprise.sauvegarder_progression(chemin);
     EXPECT_EQ(pl::avancement_de(grilles, "essai.xml"), pl::avancement::resolue);
-    EXPECT_EQ(pl::etiquette("essai.xml", pl::avancement::resolue), "essai.xml (résolue)");
-    EXPECT_EQ(pl::etiquette("essai.xml", pl::avancement::en_cours), "essai.xml (en cours)");
-    EXPECT_EQ(pl::etiquette("essai.xml", pl::avancement::aucun), "essai.xml");
+    EXPECT_EQ(repertoire_temporaire::lire(chemin).find("indices"), std::string::npos) << "sans indice, rien de neuf";
+
+    // Les indices demandés sont au bilan de la grille, gardés avec sa progression.
+    reprise.compter_indice();
+    reprise.compter_indice();
+    reprise.sauvegarder_progression(chemin);
+    const pl::bilan b = pl::bilan_de(grilles, "essai.xml");
+    EXPECT_EQ(b.a, pl::avancement::resolue);
+    EXPECT_EQ(b.indices, 2);
+
+    struct cas {
+        pl::avancement a;
+        int indices;
+        const char* texte;
+    };
+    for (const cas& c : {cas{pl::avancement::resolue, 0, "essai.xml (résolue)"},
+                         cas{pl::avancement::en_cours, 0, "essai.xml (en cours)"},
+                         cas{pl::avancement::aucun, 0, "essai.xml"},
+                         cas{pl::avancement::resolue, 1, "essai.xml (résolue, 1 indice)"},
+                         cas{pl::avancement::en_cours, 3, "essai.xml (en cours, 3 indices)"}}) {
+        EXPECT_EQ(pl::etiquette("essai.xml", c.a, c.indices), c.texte);
+    }
 }
 
 // Progressions faites à la main pour reprises/grille.xml (un « 3 » de (1, 1) à (2, 2), qui a deux routes, et un
