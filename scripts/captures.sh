@@ -44,10 +44,10 @@ touches Down Return; sleep 0.5; touches Return
 garder liste_libre
 touches Return
 garder jeu_libre 2
-# Le maître du jeu : le deuxième cran d'un indice, le dock ouvert sur ses boutons.
-touches i i d
+# Le maître du jeu : le deuxième cran d'un indice, ses cases marquées.
+touches i i
 garder jeu_libre_indice 2
-touches d Escape Escape
+touches Escape Escape
 attendre_ecran "$fenetre" "$captures/menu2.png" est_menu || echec "retour au menu impossible"
 
 # Campagne : un compte neuf, le niveau 1 avec deux faces résolues.

@@ -110,12 +110,13 @@ void case_affichable::dessiner_marque() const {
     struct voile {
         float r, g, b, a;
     };
-    // Des teintes qu'on distingue aussi par leur clarté : l'or du chiffre, le vert de ce qui est prouvé, le bleu d'une
-    // supposition, le rouge d'une erreur, un voile pâle pour ce qui reste possible.
+    // Des teintes qu'on distingue aussi par leur clarté : le violet du chiffre (une case terminale est déjà dorée), le
+    // vert de ce qui est prouvé, le bleu d'une supposition, le rouge d'une erreur, un voile pâle pour ce qui reste
+    // possible.
     voile v{};
     switch (marque_) {
     case marque::aucune: return;
-    case marque::chiffre: v = {1.0f, 0.78f, 0.1f, 0.6f}; break;
+    case marque::chiffre: v = {0.75f, 0.25f, 1.0f, 0.6f}; break;
     case marque::preuve: v = {0.15f, 0.85f, 0.3f, 0.55f}; break;
     case marque::supposee: v = {0.35f, 0.45f, 1.0f, 0.55f}; break;
     case marque::erreur: v = {0.95f, 0.1f, 0.1f, 0.6f}; break;
