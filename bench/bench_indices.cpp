@@ -1,7 +1,7 @@
 // Le maître du jeu sur la grille livrée de 42 × 42 : prochain indice et vérification des erreurs depuis cent
 // positions prises le long de la solution, puis depuis des positions qui portent un chemin faux ; médiane et pire
 // cas de chaque appel ; sur les faces de 30 × 30 du dernier niveau, le premier indice et la première vérification
-// d'un chemin hors de la solution (l'unicité se prouve alors), sur place ou préparée à l'ouverture comme dans le jeu.
+// d'un chemin hors de la solution (l'unicité se prouve alors), sur place ou préparée à part comme dans le jeu.
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -55,7 +55,8 @@ int main() {
         auto m = maitre_jeu_pkg::maitre_de(*p.obtenir_grille());
         const double premier = chronometrer([&] { m.prochain({}, coordonnees_milieu(*p.obtenir_grille())); });
         const double unicite = chronometrer([&] { m.erreurs({{{1, 1}, {1, 2}}}); });
-        // Comme le jeu : la preuve part à l'ouverture de la grille, la vérification vient une demi-seconde après.
+        // Comme le jeu : la preuve part au premier chemin validé hors de la solution, la vérification vient une
+    // demi-seconde après.
         auto ouverte = maitre_jeu_pkg::maitre_de(*p.obtenir_grille());
         ouverte.preparer();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -71,7 +72,7 @@ int main() {
     }
 
     auto m = maitre_jeu_pkg::maitre_de(grille);
-    // Comme le jeu : l'unicité se prouve à part dès l'ouverture, hors mesure.
+    // Comme le jeu après un premier chemin faux : l'unicité se prouve à part, hors mesure.
     m.preparer();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     mesures prochain, erreurs, prochain_faux, erreurs_faux;

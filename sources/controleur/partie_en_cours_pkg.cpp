@@ -48,7 +48,7 @@ void partie_en_cours::commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_j
     aide_ = &aide;
     jeu_ = &jeu;
     echelle_.emplace(*jeu.obtenir_grille());
-    echelle_->preparer();
+    echelle_->preparer(chemins());
     guidee_ = premiere_grille && reglages_.premiers_pas() && !jeu.terminee();
     phrase_guidee_ = false;
     chemins_guides_ = 0;
@@ -78,6 +78,7 @@ void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
         if (r.valide > 0 || r.supprime > 0 || r.revelees > 0) {
             echelle_->effacer();
             remarquer();
+            if (r.valide > 0) echelle_->preparer(chemins());
             if (r.valide > 0 && guidee_) apres_chemin_guide();
         } else if (r.deplace || r.commence || r.annule) {
             echelle_->quitter();

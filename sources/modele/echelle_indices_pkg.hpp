@@ -3,6 +3,7 @@
 // (cases marquées, une phrase) et quoi jouer ; le cœur de jeu joue, l'écran montre.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,8 +53,11 @@ struct cran {
 class echelle {
 public:
     explicit echelle(const grille_pkg::grille& g);
-    // Le maître commence à part ce qu'une vérification demanderait de long.
-    void preparer() { maitre_.preparer(); }
+    // Dès qu'un chemin validé n'est pas dans la solution enregistrée, le maître commence à part ce qu'une vérification
+    // demanderait de long ; une partie sans faute ne le paie jamais.
+    void preparer(const std::vector<route>& chemins) {
+        if (std::any_of(chemins.begin(), chemins.end(), [&](const route& c) { return maitre_.hors_solution(c); })) maitre_.preparer();
+    }
 
     // Les chemins validés qui ne sont d'aucune solution, marqués ; sinon combien il en reste à tracer.
     conseil verifier(const std::vector<route>& chemins);

@@ -10,6 +10,7 @@
 #include "maitre_jeu_pkg.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 
 namespace maitre_jeu_pkg {
@@ -97,14 +98,15 @@ bool maitre::est_unique() {
     return *unique_;
 }
 
+bool maitre::hors_solution(const route& c) const {
+    return c.size() >= 2 && std::none_of(solution_.begin(), solution_.end(), [&](const route& s) { return meme_chemin(c, s); });
+}
+
 std::vector<route> maitre::erreurs(const std::vector<route>& chemins) {
     // Sans solution enregistrée, celle du solveur en tient lieu : elle se cherche d'abord.
     if (solution_.empty() && !chemins.empty()) est_unique();
     std::vector<route> candidats;
-    for (const route& c : chemins) {
-        const bool juste = c.size() < 2 || std::any_of(solution_.begin(), solution_.end(), [&](const route& s) { return meme_chemin(c, s); });
-        if (!juste) candidats.push_back(c);
-    }
+    std::copy_if(chemins.begin(), chemins.end(), std::back_inserter(candidats), [&](const route& c) { return hors_solution(c); });
     // Sinon l'unicité ne se prouve qu'au premier chemin hors de la solution : une position juste ne coûte rien.
     if (candidats.empty() || est_unique()) return candidats;
     std::vector<route> fautes;

@@ -57,9 +57,11 @@ public:
     ~maitre();
 
     // Commence à part la preuve d'unicité, que la première vérification d'un chemin hors de la solution
-    // enregistrée attendra au lieu de la faire : le jeu l'appelle en ouvrant une grille, pour que cette vérification
-    // ne fige pas l'image. Sans cet appel, la preuve se fait à la première demande qui en a besoin.
+    // enregistrée attendra au lieu de la faire : le jeu l'appelle dès qu'un tel chemin est validé, pour que cette
+    // vérification ne fige pas l'image. Sans cet appel, la preuve se fait à la première demande qui en a besoin.
     void preparer();
+    // Un chemin de plus d'une case qui n'est pas dans la solution enregistrée (toujours vrai sans elle).
+    bool hors_solution(const route& c) const;
 
     // Les chemins validés qui ne sont d'aucune solution complétant la position (le solveur le dit) ; dans l'ordre
     // donné. Rien quand le solveur abandonne avant de conclure.

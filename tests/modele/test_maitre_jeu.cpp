@@ -195,8 +195,8 @@ TEST(MaitreJeu, ChaqueIndiceEstVraiSurLesGrillesLivrees) {
     EXPECT_GT(erreurs, 72);
 }
 
-// La preuve d'unicité faite à part (le jeu la lance en ouvrant une grille) : une interruption arrête le solveur et
-// le dit ; un maître détruit pendant qu'elle tourne l'interrompt ; finie, elle donne le verdict de la preuve sur place.
+// La preuve d'unicité faite à part (le jeu la lance au premier chemin validé hors de la solution) : une
+// interruption arrête le solveur et le dit ; un maître détruit pendant qu'elle tourne l'interrompt ; finie, elle donne le verdict de la preuve sur place.
 TEST(MaitreJeu, PreuveDUniciteFaiteAPart) {
     grille_libre_pkg::grille_libre g;
     g.charger_grille_libre((DONNEES / "grilles/").string(), "station_orbitale.xml");
