@@ -2,6 +2,7 @@
 #include "accueil_grille_libre_3d_pkg.hpp"
 
 #include "emplacements_pkg.hpp"
+#include "fiche_grille_pkg.hpp"
 #include "parties_libres_pkg.hpp"
 #include "piece_pkg.hpp"
 
@@ -22,14 +23,12 @@ const std::array<entrees_menu_pkg::description_entree, nombre_lignes> descriptio
 void accueil_grille_libre_affichable::initialiser() {
     if (est_initialise_) return;
     la_liste_pred_ = std::make_unique<liste_deroulante_3d_pkg::liste_affichable>();
-    // Chaque grille dit si elle est en cours ou résolue ; le dossier des progressions est lu pour cela, et les
-    // temporaires qu'y a laissés un jeu arrêté en pleine écriture s'en vont, comme ceux des autres dossiers.
+    // Chaque grille dit son nom, son côté, sa difficulté et si elle est en cours ou résolue ; le dossier des
+    // progressions est lu pour cela, et les temporaires qu'y a laissés un jeu arrêté en pleine écriture s'en vont,
+    // comme ceux des autres dossiers.
     parties_libres_pkg::nettoyer_temporaires();
     const auto etiqueteur = [](const std::string& repertoire) {
-        return [repertoire](const std::string& nom) {
-            const parties_libres_pkg::bilan b = parties_libres_pkg::bilan_de(repertoire, nom);
-            return parties_libres_pkg::etiquette(nom, b.a, b.indices);
-        };
+        return [repertoire](const std::string& nom) { return fiche_grille_pkg::ligne_de_liste(repertoire, nom); };
     };
     la_liste_pred_->initialiser(emplacements_pkg::repertoire_grilles(), etiqueteur(emplacements_pkg::repertoire_grilles()));
     la_liste_perso_ = std::make_unique<liste_deroulante_3d_pkg::liste_affichable>();

@@ -9,7 +9,7 @@ namespace interface_libre_aide {
 DECLARER_ERREUR(ERREUR_INTERFACE_LIBRE_AIDE_NON_INITIALISE,
                 "INTERFACE_LIBRE_AIDE.ERREUR_INTERFACE_LIBRE_AIDE_NON_INITIALISE");
 
-inline constexpr int nombre_lignes = 17;
+inline constexpr int nombre_lignes = 18;
 
 class interface_libre_aide_affichable
     : public aide_partie_3d_pkg::aide_partie_affichable<ERREUR_INTERFACE_LIBRE_AIDE_NON_INITIALISE> {

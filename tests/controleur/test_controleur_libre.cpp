@@ -512,14 +512,17 @@ TEST_F(Accueil, UneSuppressionRefuseeEstDiteEtLaListeLaGarde) {
 
 // Les noms de fichiers sont en UTF-8, la police reçoit du latin-1 : la conversion se fait une fois, au dessin.
 TEST_F(Accueil, UneGrillePersonnelleAuNomAccentueSeMontreSeChargeEtSeSupprime) {
-    racine.ecrire("grilles_personnelles/Fusée.xml", outils_modele::grille_essai_4x4);
+    std::string grille = outils_modele::grille_essai_4x4;
+    grille.replace(grille.find("nom=\"essai\""), 11, "nom=\"Fusée\"");
+    racine.ecrire("grilles_personnelles/Fusée.xml", grille);
     revenir();
     envoyer(nomme("perso"));
     auto& liste = mode().obtenir_accueil()->obtenir_la_liste_perso();
     liste.mettre_a_jour();
+    // Le nom de la grille, sa difficulté et son côté, en Latin-1 pour la police.
     const auto ligne = liste.obtenir_ligne(3);
-    EXPECT_EQ(ligne->obtenir_texte(), "Fusée.xml");
-    EXPECT_EQ(ligne->obtenir_texte_montre(), "Fus\xE9" "e.xml");
+    EXPECT_EQ(ligne->obtenir_texte(), "Fusée · 1/5 · 4×4");
+    EXPECT_EQ(ligne->obtenir_texte_montre(), "Fus\xE9" "e \xB7 1/5 \xB7 4\xD7" "4");
 
     envoyer(nomme("valider_choix_liste", liste.obtenir_nom_courant()));
     ASSERT_TRUE(mode().obtenir_partie());

@@ -1,0 +1,21 @@
+// Ce que la liste du jeu libre dit d'une grille : son nom comme un joueur le lit, son côté, sa difficulté d'après le
+// moteur de déduction, et où le joueur en est.
+#pragma once
+
+#include <string>
+
+namespace fiche_grille_pkg {
+
+// De 1 à 5 d'après la note du moteur (paliers 6, 10, 14 et 18) : une grille que la règle 1 résout presque seule
+// vaut 1, une grande grille qui demande des essais vaut 5. La page d'aide du jeu libre le dit.
+int difficulte_sur_5(double note);
+
+// « station_orbitale » devient « Station orbitale » ; un nom déjà écrit pour être lu (grille personnelle) ne perd
+// rien de plus que ses soulignés.
+std::string nom_lisible(const std::string& nom_grille);
+
+// La ligne de la liste : « Station orbitale · 4/5 · 42×42 (en cours, 2 indices) », la difficulté sur cinq. Un fichier qui ne
+// se lit pas garde son nom de fichier seul : il sera refusé, avec sa cause, si on le choisit.
+std::string ligne_de_liste(const std::string& repertoire, const std::string& nom_fichier);
+
+}  // namespace fiche_grille_pkg
