@@ -30,6 +30,10 @@ int difficulte_sur_5(double note) {
     return 1 + static_cast<int>(std::count_if(std::begin(paliers), std::end(paliers), [&](double p) { return note >= p; }));
 }
 
+int difficulte_sur_5(const grille_pkg::grille& g) {
+    return difficulte_sur_5(difficulte_pkg::mesurer(solveur_pkg::depuis_grille(g), solveur_pkg::routes_de(g.obtenir_solution())).score);
+}
+
 std::string nom_lisible(const std::string& nom_grille) {
     std::string nom = nom_grille;
     std::replace(nom.begin(), nom.end(), '_', ' ');
@@ -46,11 +50,10 @@ std::string ligne_de_liste(const std::string& repertoire, const std::string& nom
         grille_libre_pkg::grille_libre partie;
         partie.charger_grille_libre(repertoire, nom_fichier);
         const grille_pkg::grille& g = *partie.obtenir_grille();
-        const auto m = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(g), solveur_pkg::routes_de(g.obtenir_solution()));
         const std::string cote = std::to_string(g.taille());
         // La difficulté avant le côté : une ligne trop longue pour la liste est coupée à la fin.
         const std::string nom = nom_lisible(nom_ecrit(repertoire + nom_fichier, nom_fichier)) + " · " +
-                                std::to_string(difficulte_sur_5(m.score)) + "/5 · " + cote + "×" + cote;
+                                std::to_string(difficulte_sur_5(g)) + "/5 · " + cote + "×" + cote;
         return parties_libres_pkg::etiquette(nom, b.a, b.indices);
     } catch (const erreur_pkg::erreur&) {
         return nom_fichier;

@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "grille_pkg.hpp"
+
 namespace fiche_grille_pkg {
 
 // De 1 à 5 d'après la note du moteur (paliers 6, 10, 14 et 18) : une grille que la règle 1 résout presque seule
 // vaut 1, une grande grille qui demande des essais vaut 5. La page d'aide du jeu libre le dit.
 int difficulte_sur_5(double note);
+// Celle d'une grille, d'après ses cases terminales (sa solution ne sert qu'à compter les cases).
+int difficulte_sur_5(const grille_pkg::grille& g);
 
 // « station_orbitale » devient « Station orbitale » ; un nom déjà écrit pour être lu (grille personnelle) ne perd
 // rien de plus que ses soulignés.

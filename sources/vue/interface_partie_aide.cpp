@@ -12,7 +12,7 @@ using aide_partie_3d_pkg::ligne;
 // les plus longues des premières lignes passaient sous le cadre, qui se resserre vers le haut.
 constexpr float echelle_ligne = 0.12f;
 
-const std::array<ligne, 21> lignes{{
+const std::array<ligne, 22> lignes{{
     {">>> AIDE Partie <<<", 0.25f, 1.4f},
     {"Les flèches directionnelles ou la souris permettent de se déplacer", echelle_ligne, 1.2f},
     {"Touche 1 à 6(pavé numérique)/ fleches interfaces - Change", echelle_ligne, 1.03f},
@@ -34,6 +34,7 @@ const std::array<ligne, 21> lignes{{
     {"'S' - Permet de sauvegarder l'avancement de la campagne", echelle_ligne, -1.06f},
     {"'N' permets de lancer une nouvelle partie.", echelle_ligne, -1.16f},
     {"'B' permets d'abandonner une partie.", echelle_ligne, -1.26f},
+    {"En haut à gauche : niveau - face · difficulté de la face, de 1/5 à 5/5.", echelle_ligne, -1.36f},
 }};
 } // namespace
 

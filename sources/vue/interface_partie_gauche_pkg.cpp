@@ -1,6 +1,8 @@
-// Panneau gauche de la campagne : boutons du cockpit et, dans le coin haut gauche, compte, niveau et face.
+// Panneau gauche de la campagne : boutons du cockpit et, dans le coin haut gauche, compte, niveau, face et sa
+// difficulté sur cinq.
 #include "interface_partie_gauche_pkg.hpp"
 
+#include "fiche_grille_pkg.hpp"
 #include "piece_pkg.hpp"
 #include "score_3d_pkg.hpp"
 
@@ -27,9 +29,15 @@ void interface_partie_gauche_affichable::initialiser(campagne_pkg::campagne_ptr 
 void interface_partie_gauche_affichable::mettre_a_jour() {
     const std::string nom = modele_->obtenir_nom();
     nom_session_->definir_texte(nom.empty() ? "Unknown" : nom);
-    texte_niveau_->definir_texte(
-        score_3d_pkg::image_entier(modele_->obtenir_numero_niveau_courant()) + " - " +
-        score_3d_pkg::image_entier(modele_->obtenir_niveau_courant()->obtenir_numero_partie_courante()));
+    const int niveau = modele_->obtenir_numero_niveau_courant();
+    const int face = modele_->obtenir_niveau_courant()->obtenir_numero_partie_courante();
+    // La difficulté de la face se mesure quand on y arrive, pas à chaque image.
+    if (face_notee_ != std::pair{niveau, face}) {
+        face_notee_ = {niveau, face};
+        difficulte_ = fiche_grille_pkg::difficulte_sur_5(*modele_->obtenir_niveau_courant()->obtenir_partie_courante()->obtenir_grille());
+    }
+    texte_niveau_->definir_texte(score_3d_pkg::image_entier(niveau) + " - " + score_3d_pkg::image_entier(face) + " · " +
+                                 std::to_string(difficulte_) + "/5");
 }
 
 void interface_partie_gauche_affichable::afficher() {

@@ -8,6 +8,7 @@
 #include "objet_texte_pkg.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace interface_partie_gauche_pkg {
 
@@ -32,6 +33,8 @@ private:
         std::make_shared<interface_libre_gauche_pkg::interface_libre_gauche_affichable>();
     objet_texte_pkg::classe_texte_affichable nom_session_;
     objet_texte_pkg::classe_texte_affichable texte_niveau_;
+    std::pair<int, int> face_notee_{0, 0};  // niveau et face dont la difficulté est retenue
+    int difficulte_ = 1;
 };
 
 } // namespace interface_partie_gauche_pkg
