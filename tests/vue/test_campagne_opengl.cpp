@@ -112,7 +112,7 @@ TEST_F(CampagneOpenGL, SeuleLaFaceCouranteRepondALaSourisMemePendantQueLeCubeTou
     EXPECT_TRUE(face2.contains(objet_sous(340, 300)));
 }
 
-// Le coin haut gauche dit le compte, le niveau et la face ; le panneau droit ne montre les cases qui restent
+// Le coin haut gauche dit le compte, le niveau, la face et sa difficulté ; le panneau droit ne montre les cases qui restent
 // qu'en construction, et le zoom se lit sur son bouton.
 TEST_F(CampagneOpenGL, LesPanneauxSuiventLaCampagne) {
     campagne->definir_nom("");
@@ -120,7 +120,7 @@ TEST_F(CampagneOpenGL, LesPanneauxSuiventLaCampagne) {
     dessiner();
     const auto gauche = ecran->obtenir_element_gauche();
     EXPECT_EQ(gauche->obtenir_nom_session()->obtenir_texte(), "Unknown");
-    EXPECT_EQ(gauche->obtenir_texte_niveau()->obtenir_texte(), " 1 -  3");
+    EXPECT_EQ(gauche->obtenir_texte_niveau()->obtenir_texte(), " 1 -  3 · 1/5");
 
     const auto droite = ecran->obtenir_element_droite();
     const auto partie = campagne->obtenir_niveau_courant()->obtenir_partie(3);
