@@ -124,8 +124,8 @@ void controleur_jeu::prendre_partie_courante() {
     la_partie_ = niveau_courant()->obtenir_partie_courante();
     const bool premiere_grille =
         la_campagne_->obtenir_numero_niveau_courant() == 1 && niveau_courant()->obtenir_numero_partie_courante() == 1;
-    partie_.commencer(*la_partie_, *niveau_courant(), coeur_jeu_pkg::politique{.immobile_si_resolue = true, .indices_payants = true},
-                      premiere_grille);
+    partie_.commencer(*la_partie_, *niveau_courant(),
+                      coeur_jeu_pkg::politique{.immobile_si_resolue = true, .indices_payants = true}, premiere_grille);
     demarrer_chrono_si_en_cours();
 }
 

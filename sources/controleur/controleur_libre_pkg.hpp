@@ -79,7 +79,9 @@ private:
     void changer_vue() override { affich_->modifier_plan_vue(); }
     void basculer_page_aide() override { affich_->activer_desactiver_ecran_aide(); }
     void basculer_dock() override { affich_->activer_desactiver_dock(); }
-    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override { affich_->marquer(cases); }
+    void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override {
+        affich_->marquer(cases);
+    }
     void dire(const std::string& phrase, partie_en_cours_pkg::ton t) override;
     void taire() override { affich_->effacer_message(); }
 

@@ -13,7 +13,8 @@ controleur_options_son::controleur_options_son(const mode_pkg::services& s)
 void controleur_options_son::entrer() {
     if (!page_) {
         page_ = std::make_shared<option_son_3d_pkg::page_option_affichable>();
-        page_->initialiser(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif(), reglages_.premiers_pas());
+        page_->initialiser(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif(),
+                           reglages_.premiers_pas());
         souris_.definir_objet_racine(page_);
     }
     recepteurs_.activer();

@@ -40,7 +40,8 @@ maniere maniere_de_dire(ton t) {
 
 partie_en_cours::partie_en_cours(regles_du_mode& regles, chaine_recepteurs_pkg::chaine_recepteurs& chaine,
                                  const mode_pkg::services& s)
-    : regles_(regles), reglages_(s.reglages), souris_(s.file, s.selection), recepteurs_(chaine, {&grille_, &souris_, &clavier_}) {}
+    : regles_(regles), reglages_(s.reglages), souris_(s.file, s.selection),
+      recepteurs_(chaine, {&grille_, &souris_, &clavier_}) {}
 
 void partie_en_cours::commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_jeu_pkg::compte_aide& aide,
                                 coeur_jeu_pkg::politique regles, bool premiere_grille) {
@@ -87,7 +88,9 @@ void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
     regles_.apres_coup(r);
 }
 
-std::vector<solveur_pkg::route> partie_en_cours::chemins() const { return solveur_pkg::routes_de(jeu_->obtenir_chemins()); }
+std::vector<solveur_pkg::route> partie_en_cours::chemins() const {
+    return solveur_pkg::routes_de(jeu_->obtenir_chemins());
+}
 
 void partie_en_cours::montrer(const echelle_indices_pkg::conseil& c) {
     remarquer();
@@ -129,7 +132,8 @@ void partie_en_cours::verifier() {
 void partie_en_cours::indice() {
     if (!coeur_) return;
     conseil_demande_ = true;
-    const echelle_indices_pkg::cran c = echelle_->monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
+    const echelle_indices_pkg::cran c =
+        echelle_->monter(chemins(), jeu_->obtenir_curseur(), [this] { return coeur_->payer_indice(); });
     montrer(c.montre);
     if (!c.refuse && c.numero > 0) compter_conseil();
     using sorte = echelle_indices_pkg::geste::sorte;
@@ -233,9 +237,7 @@ bool partie_en_cours::recepteur_clavier::accepter(evenement_pkg::evenement& even
     case 'v': partie_.verifier(); return true;
     case 'i': partie_.indice(); return true;
     case 'p': partie_.pourquoi(); return true;
-    case touches::ECHAP:
-        if (partie_.retirer_conseil()) return true;
-        return partie_.regles_.touche(evenement.touche);
+    case touches::ECHAP: return partie_.retirer_conseil() || partie_.regles_.touche(evenement.touche);
     default: return partie_.regles_.touche(evenement.touche);
     }
 }

@@ -85,7 +85,9 @@ cran echelle::monter(const std::vector<route>& chemins, coordonnees curseur, con
     }
     if (!payer()) {
         quittee_ = false;
-        return {cran_, true, {"Il faut " + std::to_string(coeur_jeu_pkg::points_par_case_aide) + " points d'aide pour cet indice.", true, {}}, {}};
+        const std::string phrase =
+            "Il faut " + std::to_string(coeur_jeu_pkg::points_par_case_aide) + " points d'aide pour cet indice.";
+        return {cran_, true, {phrase, true, {}}, {}};
     }
     if (cran_ == 1) {
         cran_ = 2;

@@ -56,7 +56,8 @@ public:
     // Dès qu'un chemin validé n'est pas dans la solution enregistrée, le maître commence à part ce qu'une vérification
     // demanderait de long ; une partie sans faute ne le paie jamais.
     void preparer(const std::vector<route>& chemins) {
-        if (std::any_of(chemins.begin(), chemins.end(), [&](const route& c) { return maitre_.hors_solution(c); })) maitre_.preparer();
+        const auto hors_solution = [&](const route& c) { return maitre_.hors_solution(c); };
+        if (std::any_of(chemins.begin(), chemins.end(), hors_solution)) maitre_.preparer();
     }
 
     // Les chemins validés qui ne sont d'aucune solution, marqués ; sinon combien il en reste à tracer.

@@ -27,11 +27,13 @@ std::string nom_ecrit(const std::string& chemin, const std::string& nom_fichier)
 
 int difficulte_sur_5(double note) {
     constexpr double paliers[] = {6.0, 10.0, 14.0, 18.0};
-    return 1 + static_cast<int>(std::count_if(std::begin(paliers), std::end(paliers), [&](double p) { return note >= p; }));
+    const auto atteint = [&](double p) { return note >= p; };
+    return 1 + static_cast<int>(std::count_if(std::begin(paliers), std::end(paliers), atteint));
 }
 
 int difficulte_sur_5(const grille_pkg::grille& g) {
-    return difficulte_sur_5(difficulte_pkg::mesurer(solveur_pkg::depuis_grille(g), solveur_pkg::routes_de(g.obtenir_solution())).score);
+    const auto m = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(g), solveur_pkg::routes_de(g.obtenir_solution()));
+    return difficulte_sur_5(m.score);
 }
 
 std::string nom_lisible(const std::string& nom_grille) {

@@ -90,7 +90,8 @@ void maitre::preparer() {
 
 bool maitre::est_unique() {
     if (!unique_) {
-        const solveur_pkg::resultat r = preuve_.valid() ? preuve_.get() : solveur_pkg::resoudre(probleme_, limites_solveur(2));
+        const solveur_pkg::resultat r =
+            preuve_.valid() ? preuve_.get() : solveur_pkg::resoudre(probleme_, limites_solveur(2));
         unique_ = !r.abandon && r.nombre_solutions == 1;
         // Sans solution enregistrée, celle du solveur en tient lieu quand elle est la seule.
         if (*unique_ && solution_.empty()) solution_ = r.premiere_solution;
@@ -99,14 +100,16 @@ bool maitre::est_unique() {
 }
 
 bool maitre::hors_solution(const route& c) const {
-    return c.size() >= 2 && std::none_of(solution_.begin(), solution_.end(), [&](const route& s) { return meme_chemin(c, s); });
+    const auto meme = [&](const route& s) { return meme_chemin(c, s); };
+    return c.size() >= 2 && std::none_of(solution_.begin(), solution_.end(), meme);
 }
 
 std::vector<route> maitre::erreurs(const std::vector<route>& chemins) {
     // Sans solution enregistrée, celle du solveur en tient lieu : elle se cherche d'abord.
     if (solution_.empty() && !chemins.empty()) est_unique();
     std::vector<route> candidats;
-    std::copy_if(chemins.begin(), chemins.end(), std::back_inserter(candidats), [&](const route& c) { return hors_solution(c); });
+    const auto hors = [&](const route& c) { return hors_solution(c); };
+    std::copy_if(chemins.begin(), chemins.end(), std::back_inserter(candidats), hors);
     // Sinon l'unicité ne se prouve qu'au premier chemin hors de la solution : une position juste ne coûte rien.
     if (candidats.empty() || est_unique()) return candidats;
     std::vector<route> fautes;
