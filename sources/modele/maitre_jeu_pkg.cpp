@@ -19,11 +19,12 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-// Le solveur ne doit jamais geler une image : au-delà, on ne conclut pas.
+// Au-delà, on ne conclut pas. La borne est en nœuds, pas en temps : ce que le maître dit d'une position ne dépend
+// pas de la vitesse de la machine (ni d'une construction instrumentée, bien plus lente). La preuve d'unicité se
+// fait à part et s'interrompt ; le temps ne reste qu'en garde-fou.
 solveur_pkg::limites limites_solveur(int maximum) {
     solveur_pkg::limites l;
     l.maximum = maximum;
-    l.temps = std::chrono::seconds(2);
     l.noeuds = 2'000'000;
     return l;
 }
