@@ -28,9 +28,13 @@ bool couverte(const std::vector<route>& chemins, const coordonnees& c) {
 
 std::string pluriel(int n, const std::string& mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
 
+const char* const encore_a_l_etude = "Le maître du jeu étudie encore cette grille : redemandez dans un instant.";
+
 }  // namespace
 
-echelle::echelle(const grille_pkg::grille& g) : maitre_(maitre_jeu_pkg::maitre_de(g)) {
+echelle::echelle(const grille_pkg::grille& g)
+    : maitre_(maitre_jeu_pkg::maitre_de(g)),
+      attente_preuve_(g.taille() <= 20 ? std::chrono::milliseconds(std::chrono::hours(1)) : std::chrono::milliseconds(50)) {
     // Un « 1 » est un chemin à lui seul ; les autres vont par deux.
     int autres = 0;
     for (const auto& t : maitre_.le_probleme().terminales) (t.numero == 1 ? chemins_solution_ : autres) += 1;
@@ -54,6 +58,10 @@ void echelle::effacer() {
 
 conseil echelle::verifier(const std::vector<route>& chemins) {
     effacer();
+    if (maitre_.reflechit_encore(chemins, attente_preuve_)) {
+        montre_.phrase = encore_a_l_etude;
+        return montre_;
+    }
     const std::vector<route> fautes = maitre_.erreurs(chemins);
     if (fautes.empty()) {
         const int restants = std::max(0, chemins_solution_ - static_cast<int>(chemins.size()));
@@ -70,6 +78,7 @@ conseil echelle::verifier(const std::vector<route>& chemins) {
 }
 
 cran echelle::monter(const std::vector<route>& chemins, coordonnees curseur, const std::function<bool()>& payer) {
+    if (maitre_.reflechit_encore(chemins, attente_preuve_)) return {0, false, {encore_a_l_etude, false, {}}, {}};
     if (!indice_ || quittee_) {
         auto i = maitre_.prochain(position(chemins), curseur);
         const bool reprise = quittee_ && i && indice_ == i && i->la_regle != regle::erreur;
@@ -98,6 +107,8 @@ cran echelle::monter(const std::vector<route>& chemins, coordonnees curseur, con
 }
 
 conseil echelle::expliquer(const std::vector<route>& chemins, coordonnees curseur) {
+    // Un pas guidé de moins plutôt qu'une image figée.
+    if (maitre_.reflechit_encore(chemins, attente_preuve_)) return {};
     premier_cran(maitre_.prochain(position(chemins), curseur), chemins);
     if (!indice_ || indice_->la_regle == regle::erreur) return montre_;
     cran_ = 2;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -92,6 +93,9 @@ private:
     cran le_faire(const maitre_jeu_pkg::indice& i);
 
     maitre_jeu_pkg::maitre maitre_;
+    // Ce qu'on attend la preuve d'unicité faite à part avant de dire au joueur de redemander : sans borne sur une
+    // petite grille, où elle ne dure que quelques millisecondes.
+    std::chrono::milliseconds attente_preuve_;
     int chemins_solution_ = 0;
     std::vector<deduction_pkg::acquis::case_sue> sues_;
     std::optional<maitre_jeu_pkg::indice> indice_;

@@ -89,6 +89,13 @@ void maitre::preparer() {
     preuve_ = std::async(std::launch::async, [p = probleme_, l] { return solveur_pkg::resoudre(p, l); });
 }
 
+bool maitre::reflechit_encore(const std::vector<route>& chemins, std::chrono::milliseconds attente) {
+    if (unique_ || !preuve_.valid()) return false;
+    const auto hors = [&](const route& c) { return hors_solution(c); };
+    if (std::none_of(chemins.begin(), chemins.end(), hors)) return false;
+    return preuve_.wait_for(attente) != std::future_status::ready;
+}
+
 bool maitre::est_unique() {
     if (!unique_) {
         const solveur_pkg::resultat r =

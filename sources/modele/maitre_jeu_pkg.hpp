@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     void preparer();
     // Un chemin de plus d'une case qui n'est pas dans la solution enregistrée (toujours vrai sans elle).
     bool hors_solution(const route& c) const;
+    // Vrai quand ces chemins ont besoin de la preuve faite à part et qu'elle n'a pas fini, attendue au plus attente :
+    // répondre alors figerait l'image le temps qu'elle finisse.
+    bool reflechit_encore(const std::vector<route>& chemins, std::chrono::milliseconds attente);
 
     // Les chemins validés qui ne sont d'aucune solution complétant la position (le solveur le dit) ; dans l'ordre
     // donné. Rien quand le solveur abandonne avant de conclure.

@@ -219,7 +219,10 @@ TEST(MaitreJeu, PreuveDUniciteFaiteAPart) {
         const auto fausse = std::find_if(vue.marches.begin(), vue.marches.end(),
                                          [&](const route& x) { return !maitre_jeu_pkg::meme_chemin(x, juste); });
         if (fausse == vue.marches.end()) continue;
+        // Sans preuve lancée à part, rien à attendre : elle se fera sur place ; finie, plus rien à attendre non plus.
+        EXPECT_FALSE(maitre_jeu_pkg::maitre_de(grille).reflechit_encore({*fausse}, std::chrono::milliseconds(0)));
         EXPECT_EQ(m.erreurs({solution.front(), *fausse}), std::vector<route>{*fausse});
+        EXPECT_FALSE(m.reflechit_encore({*fausse}, std::chrono::milliseconds(0)));
         return;
     }
     ADD_FAILURE() << "aucune terminale de la grille n'a deux marches";
