@@ -39,15 +39,6 @@ partie_lue lire_partie(const std::string& fichier) {
     return {g.obtenir_grille(), solveur_pkg::routes_de(g.obtenir_chemins())};
 }
 
-// Les chemins d'une partie n'ont de sens que sur une grille de même côté aux mêmes cases terminales.
-std::optional<std::string> ecart(const solveur_pkg::probleme& grille, const solveur_pkg::probleme& de_la_partie) {
-    if (grille.taille != de_la_partie.taille) {
-        return "côté " + std::to_string(de_la_partie.taille) + " au lieu de " + std::to_string(grille.taille);
-    }
-    if (grille.terminales != de_la_partie.terminales) return std::string("autres cases terminales");
-    return std::nullopt;
-}
-
 const char* nom_de(maitre_jeu_pkg::regle r) {
     switch (r) {
     case maitre_jeu_pkg::regle::erreur: return "erreur";
@@ -87,7 +78,8 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie) {
         grille = chargement_fichier::charger(fichier, false).grille;
         if (partie) {
             partie_lue lue = lire_partie(*partie);
-            if (const auto e = ecart(solveur_pkg::depuis_grille(*grille), solveur_pkg::depuis_grille(*lue.grille))) {
+            // Les chemins d'une partie n'ont de sens que sur une grille de même côté aux mêmes cases terminales.
+            if (const auto e = grille_libre_pkg::difference_de_terminales(*grille, *lue.grille)) {
                 sortie << *partie << " : partie d'une autre grille que " << fichier << " (" << *e << ")\n";
                 return 1;
             }

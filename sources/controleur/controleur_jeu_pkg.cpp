@@ -278,16 +278,6 @@ void controleur_jeu::marquer(const std::vector<echelle_indices_pkg::case_marquee
     camp_->obtenir_niveau_3d()->marquer(cases);
 }
 
-void controleur_jeu::dire(const std::string& phrase, partie_en_cours_pkg::ton t) {
-    // Un pas guidé ne cache pas un refus ou une panne que le joueur doit lire.
-    if (t == partie_en_cours_pkg::ton::guide && camp_ && camp_->montre_une_erreur()) return;
-    const auto [gravite, duree] = partie_en_cours_pkg::maniere_de_dire(t);
-    if (camp_) camp_->montrer_message(phrase, gravite, duree);
-}
-
-void controleur_jeu::taire() {
-    if (camp_) camp_->effacer_message();
-}
 
 bool controleur_jeu::touche(std::int32_t symbole) {
     // Une confirmation ne vaut que pour la touche qui suit.

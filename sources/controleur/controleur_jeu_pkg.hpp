@@ -100,8 +100,7 @@ private:
     void basculer_page_aide() override;
     void basculer_dock() override;
     void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override;
-    void dire(const std::string& phrase, partie_en_cours_pkg::ton t) override;
-    void taire() override;
+    bandeau_message_3d::bandeau_message_affichable* bandeau() override { return camp_ ? &camp_->bandeau() : nullptr; }
 
     // L'écran des comptes bâti au besoin, ses récepteurs selon son état.
     void ouvrir_session();

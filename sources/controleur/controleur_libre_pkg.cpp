@@ -279,13 +279,6 @@ void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
     affich_->doit_etre_modifie();
 }
 
-void controleur_libre::dire(const std::string& phrase, partie_en_cours_pkg::ton t) {
-    // Un pas guidé ne cache pas un refus ou une panne que le joueur doit lire.
-    if (t == partie_en_cours_pkg::ton::guide && affich_->montre_une_erreur()) return;
-    const auto [gravite, duree] = partie_en_cours_pkg::maniere_de_dire(t);
-    affich_->montrer_message(phrase, gravite, duree);
-}
-
 bool controleur_libre::touche(std::int32_t symbole) {
     switch (symbole) {
     case touches::ECHAP:

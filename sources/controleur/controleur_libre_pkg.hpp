@@ -82,8 +82,7 @@ private:
     void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) override {
         affich_->marquer(cases);
     }
-    void dire(const std::string& phrase, partie_en_cours_pkg::ton t) override;
-    void taire() override { affich_->effacer_message(); }
+    bandeau_message_3d::bandeau_message_affichable* bandeau() override { return &affich_->bandeau(); }
 
     void ouvrir_accueil();
     void choisir(const std::string& n, const std::string& repertoire);

@@ -29,15 +29,6 @@ const std::array<std::pair<const char*, void (*)(partie_en_cours&, regles_du_mod
 }};
 } // namespace
 
-maniere maniere_de_dire(ton t) {
-    switch (t) {
-    case ton::alerte: return {bandeau_message_3d::gravite::erreur, bandeau_message_3d::duree_affichage};
-    case ton::guide: return {bandeau_message_3d::gravite::information, bandeau_message_3d::duree_jusqu_a_effacer};
-    case ton::conseil: break;
-    }
-    return {bandeau_message_3d::gravite::information, bandeau_message_3d::duree_affichage};
-}
-
 partie_en_cours::partie_en_cours(regles_du_mode& regles, chaine_recepteurs_pkg::chaine_recepteurs& chaine,
                                  const mode_pkg::services& s)
     : regles_(regles), reglages_(s.reglages), souris_(s.file, s.selection),
@@ -77,9 +68,10 @@ void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
     bruitages_pkg::annoncer(r);
     if (echelle_) {
         if (r.valide > 0 || r.supprime > 0 || r.revelees > 0) {
+            const std::vector<solveur_pkg::route> valides = chemins();
             echelle_->effacer();
-            remarquer();
-            if (r.valide > 0) echelle_->preparer(chemins());
+            regles_.marquer(echelle_->marques(valides));
+            if (r.valide > 0) echelle_->preparer(valides);
             if (r.valide > 0 && guidee_) apres_chemin_guide();
         } else if (r.deplace || r.commence || r.annule) {
             echelle_->quitter();
@@ -92,17 +84,26 @@ std::vector<solveur_pkg::route> partie_en_cours::chemins() const {
     return solveur_pkg::routes_de(jeu_->obtenir_chemins());
 }
 
+void partie_en_cours::dire(const std::string& phrase, ton t) {
+    bandeau_message_3d::bandeau_message_affichable* b = regles_.bandeau();
+    if (b == nullptr || (t == ton::guide && b->montre_une_erreur())) return;
+    using bandeau_message_3d::gravite;
+    b->montrer(phrase, t == ton::alerte ? gravite::erreur : gravite::information,
+               t == ton::guide ? bandeau_message_3d::duree_jusqu_a_effacer : bandeau_message_3d::duree_affichage);
+}
+
 void partie_en_cours::montrer(const echelle_indices_pkg::conseil& c) {
     remarquer();
-    if (!c.phrase.empty()) regles_.dire(c.phrase, c.alerte ? ton::alerte : ton::conseil);
+    if (!c.phrase.empty()) dire(c.phrase, c.alerte ? ton::alerte : ton::conseil);
 }
 
 void partie_en_cours::guider() {
     conseil_demande_ = false;
-    const echelle_indices_pkg::conseil c = echelle_->expliquer(chemins(), jeu_->obtenir_curseur());
-    remarquer();
+    const std::vector<solveur_pkg::route> valides = chemins();
+    const echelle_indices_pkg::conseil c = echelle_->expliquer(valides, jeu_->obtenir_curseur());
+    regles_.marquer(echelle_->marques(valides));
     if (c.phrase.empty()) return;
-    regles_.dire(c.phrase, ton::guide);
+    dire(c.phrase, ton::guide);
     phrase_guidee_ = true;
 }
 
@@ -117,7 +118,7 @@ void partie_en_cours::apres_chemin_guide() {
 
 void partie_en_cours::touche_pendant_le_guide() {
     if (!std::exchange(phrase_guidee_, false)) return;
-    regles_.taire();
+    if (bandeau_message_3d::bandeau_message_affichable* b = regles_.bandeau()) b->effacer();
 }
 
 void partie_en_cours::remarquer() { regles_.marquer(echelle_->marques(chemins())); }

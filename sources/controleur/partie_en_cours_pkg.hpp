@@ -19,16 +19,6 @@
 
 namespace partie_en_cours_pkg {
 
-// Comment se dit une phrase du maître du jeu : un conseil passe avec le bandeau, une alerte aussi mais en rouge, le pas
-// d'un guide reste jusqu'à la prochaine touche.
-enum class ton : std::uint8_t { conseil, alerte, guide };
-
-struct maniere {
-    bandeau_message_3d::gravite gravite;
-    horloge_pkg::duree duree;
-};
-maniere maniere_de_dire(ton t);
-
 // Ce que chaque mode fait à sa façon pendant une partie : ce qui suit un coup, ses touches et ses actions à lui, son
 // écran.
 class regles_du_mode {
@@ -44,11 +34,10 @@ public:
     virtual void changer_vue() = 0;
     virtual void basculer_page_aide() = 0;
     virtual void basculer_dock() = 0;
-    // Ce que montre le maître du jeu : des cases marquées sur la grille jouée (elles remplacent les précédentes), une
-    // phrase sur le ton voulu ; taire retire la phrase.
+    // Ce que montre le maître du jeu : des cases marquées sur la grille jouée (elles remplacent les précédentes), et
+    // ses phrases dans le bandeau de l'écran (nul sans écran).
     virtual void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) = 0;
-    virtual void dire(const std::string& phrase, ton t) = 0;
-    virtual void taire() = 0;
+    virtual bandeau_message_3d::bandeau_message_affichable* bandeau() = 0;
 };
 
 class partie_en_cours {
@@ -119,6 +108,10 @@ private:
 
     void jouer(const coeur_jeu_pkg::compte_rendu& r);
     std::vector<solveur_pkg::route> chemins() const;
+    // Un conseil passe avec le bandeau, une alerte aussi mais en rouge ; le pas d'un guide reste jusqu'à la prochaine
+    // touche, et ne cache pas un refus ou une panne que le joueur doit lire.
+    enum class ton : std::uint8_t { conseil, alerte, guide };
+    void dire(const std::string& phrase, ton t);
     void montrer(const echelle_indices_pkg::conseil& c);
     // Au bilan de la grille (jeu libre), que le mode enregistre.
     void compter_conseil();

@@ -3,7 +3,6 @@
 // (cases marquées, une phrase) et quoi jouer ; le cœur de jeu joue, l'écran montre.
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -57,8 +56,7 @@ public:
     // Dès qu'un chemin validé n'est pas dans la solution enregistrée, le maître commence à part ce qu'une vérification
     // demanderait de long ; une partie sans faute ne le paie jamais.
     void preparer(const std::vector<route>& chemins) {
-        const auto hors_solution = [&](const route& c) { return maitre_.hors_solution(c); };
-        if (std::any_of(chemins.begin(), chemins.end(), hors_solution)) maitre_.preparer();
+        if (maitre_.un_hors_solution(chemins)) maitre_.preparer();
     }
 
     // Les chemins validés qui ne sont d'aucune solution, marqués ; sinon combien il en reste à tracer.

@@ -33,19 +33,24 @@ std::vector<route> routes_solution(const grille_pkg::grille& g) {
     return routes;
 }
 
-// Ce qui distingue l'énigme de b de celle de a : côté, cases terminales (place et chiffre) ou chemins de la solution
-// (dans un ordre et un sens quelconques) ; rien quand c'est la même. Le nom et les cases occupées ne comptent pas.
+// Ce qui distingue l'énigme de b de celle de a, jusqu'aux chemins de la solution (dans un ordre et un sens
+// quelconques).
 std::optional<std::string> difference_d_enigme(const grille_pkg::grille& a, const grille_pkg::grille& b) {
+    if (auto ecart = difference_de_terminales(a, b)) return ecart;
+    if (routes_solution(a) != routes_solution(b)) return std::string("autre solution");
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::string> difference_de_terminales(const grille_pkg::grille& a, const grille_pkg::grille& b) {
     if (a.taille() != b.taille()) {
         return "côté " + std::to_string(b.taille()) + " au lieu de " + std::to_string(a.taille());
     }
     if (solveur_pkg::depuis_grille(a).terminales != solveur_pkg::depuis_grille(b).terminales) {
         return std::string("autres cases terminales");
     }
-    if (routes_solution(a) != routes_solution(b)) return std::string("autre solution");
     return std::nullopt;
 }
-} // namespace
 
 void grille_libre::initialiser(const std::string& repertoire_de_chargement, const std::string& nom) {
     charger_grille_libre(repertoire_de_chargement, nom);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "coeur_jeu_pkg.hpp"
@@ -20,9 +21,9 @@ using listes_chemin_pkg = jeu_sur_grille_pkg::listes_chemin_pkg;
 // Le crédit d'aide part d'au plus 4 410 points (42 × 42) et gagne 5 points par case validée : il reste dans
 // ± dix points par case de la plus grande grille. Hors de ces bornes, une progression est refusée ; le crédit y est
 // saturé en jeu, si bien que ce que le jeu écrit se relit toujours.
-// Au-delà, un fichier de progression n'a pas été écrit par le jeu ; le jeu sature là ce qu'il compte.
-inline constexpr int INDICES_MAX = 1'000'000;
 inline constexpr int CREDIT_AIDE_MAX = 10 * grille_pkg::TAILLE_MAXIMALE * grille_pkg::TAILLE_MAXIMALE;
+// Indices demandés sur une grille : au-delà, la progression n'a pas été écrite par le jeu, qui sature là son compte.
+inline constexpr int INDICES_MAX = 1'000'000;
 
 // La grille libre tient elle-même son crédit d'aide : + 5 points par case d'un chemin validé, − 5 par case
 // d'un chemin retiré, − 10 par case montrée par l'aide.
@@ -93,5 +94,9 @@ using grille_libre_ptr = std::shared_ptr<grille_libre>;
 // des grilles personnelles : un nom vide, caché (".") ou qui porte un séparateur ou un caractère de commande lève
 // ERREUR_NOM_GRILLE_INVALIDE.
 std::string nom_fichier_grille_personnelle(const std::string& nom_grille);
+
+// Ce qui distingue les terminales de b de celles de a : côté, ou cases terminales (place et chiffre) ; rien quand ce
+// sont les mêmes. Le nom, la solution et les cases occupées ne comptent pas.
+std::optional<std::string> difference_de_terminales(const grille_pkg::grille& a, const grille_pkg::grille& b);
 
 }  // namespace grille_libre_pkg

@@ -90,9 +90,7 @@ void maitre::preparer() {
 }
 
 bool maitre::reflechit_encore(const std::vector<route>& chemins, std::chrono::milliseconds attente) {
-    if (unique_ || !preuve_.valid()) return false;
-    const auto hors = [&](const route& c) { return hors_solution(c); };
-    if (std::none_of(chemins.begin(), chemins.end(), hors)) return false;
+    if (unique_ || !preuve_.valid() || !un_hors_solution(chemins)) return false;
     return preuve_.wait_for(attente) != std::future_status::ready;
 }
 

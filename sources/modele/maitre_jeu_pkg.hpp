@@ -3,6 +3,7 @@
 // seules les erreurs demandent au solveur.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -63,6 +64,9 @@ public:
     void preparer();
     // Un chemin de plus d'une case qui n'est pas dans la solution enregistrée (toujours vrai sans elle).
     bool hors_solution(const route& c) const;
+    bool un_hors_solution(const std::vector<route>& chemins) const {
+        return std::any_of(chemins.begin(), chemins.end(), [&](const route& c) { return hors_solution(c); });
+    }
     // Vrai quand ces chemins ont besoin de la preuve faite à part et qu'elle n'a pas fini, attendue au plus attente :
     // répondre alors figerait l'image le temps qu'elle finisse.
     bool reflechit_encore(const std::vector<route>& chemins, std::chrono::milliseconds attente);

@@ -47,12 +47,9 @@ public:
     void activer_desactiver_ecran_aide() { ecran_aide_actif_ = !ecran_aide_actif_; }
     void activer_desactiver_dock() { le_dock_->toggle(); }
     // Ce que l'écran dit au joueur quelques secondes, au bas de la grille.
-    void montrer_message(const std::string& texte, bandeau_message_3d::gravite g,
-                         horloge_pkg::duree duree = bandeau_message_3d::duree_affichage) {
-        message_->montrer(texte, g, duree);
-    }
-    void effacer_message() { message_->effacer(); }
-    bool montre_une_erreur() const { return message_->montre_une_erreur(); }
+    void montrer_message(const std::string& texte, bandeau_message_3d::gravite g) { message_->montrer(texte, g); }
+    // Celui du maître du jeu, qui y dit ses conseils sur le ton voulu.
+    bandeau_message_3d::bandeau_message_affichable& bandeau() { return *message_; }
     const bandeau_message_3d::bandeau_message_affichable& obtenir_message() const { return *message_; }
     objet_3d_pkg::delai_image delai_prochaine_image() const override;
 
