@@ -39,16 +39,24 @@ touches Down Return; garder options; touches Escape
 touches Down Return; garder credits; touches Escape
 touches Up Up Up Up Up
 
-# Jeu libre : la liste des grilles prédéfinies, puis la première grille ouverte.
-touches Down Return; sleep 0.5; touches Return
-garder liste_libre
-touches Return
+# Jeu libre : la première grille prédéfinie ouverte, puis résolue ; la liste la montre alors avec son image.
+touches Down Return; sleep 0.5; touches Return Return
 garder jeu_libre 2
 # Le maître du jeu : le deuxième cran d'un indice, ses cases marquées.
 touches i i
 garder jeu_libre_indice 2
-touches Escape Escape
+# La liste suit l'ordre du répertoire, que « ls -U » donne aussi.
+premiere=$(ls -U "$racine/grilles" | grep -v '^\.' | head -n 1)
+solution=$("$racine_projet/build/outils/atelier_tessaline" resoudre "$racine/grilles/$premiere")
+# shellcheck disable=SC2046
+touches Escape $(touches_solution "$solution")
+sleep 1
+touches Escape
 attendre_ecran "$fenetre" "$captures/menu2.png" est_menu || echec "retour au menu impossible"
+touches Return; sleep 0.5; touches Return
+garder liste_libre
+touches Escape Escape
+attendre_ecran "$fenetre" "$captures/menu2b.png" est_menu || echec "retour au menu impossible"
 
 # Campagne : un compte neuf, le niveau 1 avec deux faces résolues.
 touches Up Up Up

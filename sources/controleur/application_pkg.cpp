@@ -55,6 +55,10 @@ void application::changer(etat_principal nouveau) {
     arrivee.entrer();
 }
 
+void application::quitter() {
+    if (!std::exchange(termine_, true)) obtenir_mode(courant_).terminer();
+}
+
 bool application::traiter(evenement_pkg::evenement& evenement) {
     en_traitement_ = true;
     bool consomme = obtenir_mode(courant_).traiter(evenement);

@@ -28,7 +28,8 @@ public:
 
     // Sortie du mode courant, puis entrée dans le nouveau ; rien si c'est le même. QUITTER termine le programme.
     void aller_a(etat_principal nouveau) override;
-    void quitter() override { termine_ = true; }
+    // Le mode courant écrit d'abord ce qui doit survivre (temps d'une grille libre).
+    void quitter() override;
     bool est_termine() const override { return termine_; }
 
     // Vrai si le mode courant l'a consommé, ou qu'il a servi à revenir au menu.

@@ -2,6 +2,7 @@
 #include "controleur_libre_pkg.hpp"
 
 #include "emplacements_pkg.hpp"
+#include "fiche_grille_pkg.hpp"
 #include "parties_libres_pkg.hpp"
 #include "scene_pkg.hpp"
 
@@ -58,7 +59,8 @@ struct controleur_libre::accueil {
     std::optional<recepteurs_liste_deroulante_pkg::recepteur_liste> liste_perso;
 };
 
-controleur_libre::controleur_libre(const mode_pkg::services& s) : services_(s), partie_(*this, chaine_, s) {}
+controleur_libre::controleur_libre(const mode_pkg::services& s)
+    : services_(s), chrono_(s.horloge), partie_(*this, chaine_, s) {}
 
 // Défini ici, où accueil est complet.
 controleur_libre::~controleur_libre() = default;
@@ -70,19 +72,37 @@ std::shared_ptr<accueil_grille_libre_3d_pkg::accueil_grille_libre_affichable> co
 void controleur_libre::entrer() {
     if (affich_) {
         partie_.activer(affich_);
+        compter_temps(true);
     } else {
         ouvrir_accueil();
     }
 }
 
 void controleur_libre::sortir() {
+    garder_le_temps();
     partie_.desactiver();
     if (accueil_) accueil_->fermer();
 }
 
+void controleur_libre::terminer() { garder_le_temps(); }
+
+void controleur_libre::compter_temps(bool reprendre) {
+    if (chrono_.est_actif()) {
+        chrono_.arreter_chrono();
+        if (la_partie_) la_partie_->ajouter_temps(chrono_.obtenir_dernier_temps());
+    }
+    if (reprendre && la_partie_ && !la_partie_->terminee()) chrono_.demarrer_chrono();
+}
+
+void controleur_libre::garder_le_temps() {
+    if (!chrono_.est_actif()) return;
+    compter_temps(false);
+    if (progression_a_jour_) enregistrer_progression();
+}
+
 void controleur_libre::tic() {
     if (affich_) {
-        affich_->mettre_a_jour(obtenir_nom_grille(), obtenir_etat(), reprise_);
+        affich_->mettre_a_jour(fiche_grille_pkg::nom_lisible(obtenir_nom_grille()), obtenir_etat(), reprise_);
     } else if (accueil_) {
         accueil_->ecran->mettre_a_jour();
     }
@@ -163,6 +183,7 @@ void controleur_libre::choisir(const std::string& n, const std::string& repertoi
     }
     if (accueil_) accueil_->fermer();
     partie_.activer(affich_);
+    compter_temps(true);
 }
 
 void controleur_libre::supprimer_grille_perso(const std::string& n) {
@@ -197,6 +218,8 @@ bool controleur_libre::charger_partie() {
         return false;
     }
     reprise_ = reprendre(*partie);
+    progression_a_jour_ = reprise_;
+    chrono_.initialiser_chrono();
     partie_.arreter();
     la_partie_ = partie;
     partie_.commencer(*la_partie_, *la_partie_, {}, est_grille_des_premiers_pas());
@@ -241,6 +264,7 @@ void controleur_libre::enregistrer_progression() {
     std::filesystem::create_directories(emplacements_pkg::repertoire_parties_libres(), erreur);
     try {
         la_partie_->sauvegarder_progression(parties_libres_pkg::chemin_progression(lieu_, nom_grille_));
+        progression_a_jour_ = true;
     } catch (const erreur_pkg::erreur& e) {
         // Disque plein ou dossier en lecture seule : la partie continue, la progression précédente reste.
         std::cout << "Progression non enregistrée : " << e.what() << std::endl;
@@ -249,6 +273,7 @@ void controleur_libre::enregistrer_progression() {
 }
 
 void controleur_libre::quitter_la_grille() {
+    garder_le_temps();
     oublier_partie();
     // Rebâti, listes relues, la grille quittée y dira où elle en est.
     accueil_.reset();
@@ -260,14 +285,22 @@ void controleur_libre::abandonner() {
 }
 
 void controleur_libre::recommencer() {
+    compter_temps(false);
+    const auto record = la_partie_->meilleur_record();
     std::error_code erreur;
     std::filesystem::remove(parties_libres_pkg::chemin_progression(lieu_, nom_grille_), erreur);
     if (erreur) std::cout << "Impossible d'effacer la progression : " << erreur.message() << std::endl;
-    if (charger_partie()) {
-        partie_.activer(affich_);
-    } else {
+    if (!charger_partie()) {
         abandonner();
+        return;
     }
+    // Le record reste : la progression neuve ne porte que lui.
+    if (record) {
+        la_partie_->garder_record(record);
+        enregistrer_progression();
+    }
+    partie_.activer(affich_);
+    compter_temps(true);
 }
 
 std::string controleur_libre::obtenir_nom_grille() const {
@@ -275,7 +308,11 @@ std::string controleur_libre::obtenir_nom_grille() const {
 }
 
 void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
-    if (r.valide > 0 || r.supprime > 0 || r.revelees > 0 || r.conseil) enregistrer_progression();
+    if (r.valide > 0 || r.supprime > 0 || r.revelees > 0 || r.conseil) {
+        // Le temps d'abord : la grille finie par ce coup garde le sien comme record.
+        compter_temps(true);
+        enregistrer_progression();
+    }
     affich_->doit_etre_modifie();
 }
 

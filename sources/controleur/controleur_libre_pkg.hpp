@@ -12,6 +12,7 @@
 #include "recepteur_souris_pkg.hpp"
 #include "recepteurs_libre_pkg.hpp"
 #include "recepteurs_liste_deroulante_pkg.hpp"
+#include "timer_pkg.hpp"
 
 #include <memory>
 #include <string>
@@ -32,7 +33,9 @@ public:
 
     // La partie laissée par le bouton « menu » reprend ; sinon l'accueil, ses listes relues.
     void entrer() override;
+    // Le temps passé sur la grille est écrit avec sa progression.
     void sortir() override;
+    void terminer() override;
     void tic() override;
     void dessiner() override;
     objet_3d_pkg::delai_image delai_prochaine_image() const override;
@@ -56,7 +59,7 @@ public:
     partie_en_cours_pkg::partie_en_cours& partie_en_cours() { return partie_; }
     // La partie est abandonnée (sa progression reste enregistrée) : l'accueil revient.
     void abandonner();
-    // Efface la progression de la grille et la reprend de zéro.
+    // Efface la progression de la grille (son record mis à part) et la reprend de zéro.
     void recommencer();
     etat obtenir_etat() const { return partie_.obtenir_etat(); }
     // Nom de la grille choisie, sans ".xml".
@@ -97,6 +100,11 @@ private:
     // Après un coup qui change les chemins validés ou le crédit d'aide : la grille se reprend où on l'a laissée,
     // quelle que soit la façon de partir (menu, autre grille, fin du jeu, arrêt brutal).
     void enregistrer_progression();
+    // Le temps passé depuis le dernier compte va à la partie ; le chronomètre ne court ensuite que si reprendre le
+    // demande et que la grille n'est pas finie.
+    void compter_temps(bool reprendre);
+    // En quittant la grille ou le jeu : le temps compté, écrit si la grille a déjà une progression à elle.
+    void garder_le_temps();
 
     const mode_pkg::services services_;
     std::unique_ptr<accueil> accueil_;
@@ -107,6 +115,10 @@ private:
     bool reprise_ = false;
     // La progression enregistrée n'a pu être lue : l'écran de la grille le dira.
     bool progression_refusee_ = false;
+    // La progression de la grille choisie est sur le disque, reprise ou écrite par un coup : le temps s'y ajoute.
+    // Une grille regardée sans y jouer ne laisse rien, et une progression refusée reste telle quelle.
+    bool progression_a_jour_ = false;
+    timer_pkg::temps chrono_;
     partie_en_cours_pkg::partie_en_cours partie_;
 };
 

@@ -31,7 +31,7 @@ struct services {
     file_evenements_pkg::file_evenements& file;
     // Ce qui est sous le pointeur : la passe de sélection de la scène, une table dans les tests.
     recepteur_souris_pkg::source_selection& selection;
-    // Chronomètres de la campagne (les tests en donnent une réglable).
+    // Chronomètres des parties (les tests en donnent une réglable).
     const horloge_pkg::horloge& horloge;
     // Réglages du joueur, partagés par les modes qui les lisent (parties) et celui qui les change (options).
     reglages_pkg::reglages& reglages;
@@ -46,6 +46,8 @@ public:
     // se répondent ; deux appels de suite ne font rien de plus qu'un.
     virtual void entrer() = 0;
     virtual void sortir() = 0;
+    // Le jeu se ferme pendant qu'il est le mode courant : il écrit ce qui doit survivre, sans rien changer d'autre.
+    virtual void terminer() {}
     // Offre l'événement à sa chaîne ; vrai s'il est consommé.
     bool traiter(evenement_pkg::evenement& evenement) { return chaine_.traiter(evenement); }
     // Avant chaque image : son écran prend l'état du mode. Sans OpenGL.

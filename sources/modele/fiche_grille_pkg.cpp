@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "difficulte_pkg.hpp"
 #include "erreur_pkg.hpp"
@@ -37,6 +38,12 @@ int difficulte_sur_5(const grille_pkg::grille& g) {
 }
 
 std::string nom_lisible(const std::string& nom_grille) {
+    // Les noms de fichier des grilles livrées n'ont pas d'accent : ce sont aussi les clés de leurs progressions.
+    static const std::pair<const char*, const char*> accentues[] = {
+        {"coeur", "Cœur"}, {"comete", "Comète"}, {"fusee", "Fusée"}, {"planete_anneaux", "Planète à anneaux"}};
+    for (const auto& [fichier, lu] : accentues) {
+        if (nom_grille == fichier) return lu;
+    }
     std::string nom = nom_grille;
     std::replace(nom.begin(), nom.end(), '_', ' ');
     // Une lettre ASCII seulement : un octet d'un caractère accentué ne se met pas en capitale seul.
@@ -46,8 +53,8 @@ std::string nom_lisible(const std::string& nom_grille) {
     return nom;
 }
 
-std::string ligne_de_liste(const std::string& repertoire, const std::string& nom_fichier) {
-    const parties_libres_pkg::bilan b = parties_libres_pkg::bilan_de(repertoire, nom_fichier);
+fiche fiche_de(const std::string& repertoire, const std::string& nom_fichier) {
+    parties_libres_pkg::bilan b = parties_libres_pkg::bilan_de(repertoire, nom_fichier);
     try {
         grille_libre_pkg::grille_libre partie;
         partie.charger_grille_libre(repertoire, nom_fichier);
@@ -56,9 +63,9 @@ std::string ligne_de_liste(const std::string& repertoire, const std::string& nom
         // La difficulté avant le côté : une ligne trop longue pour la liste est coupée à la fin.
         const std::string nom = nom_lisible(nom_ecrit(repertoire + nom_fichier, nom_fichier)) + " · " +
                                 std::to_string(difficulte_sur_5(g)) + "/5 · " + cote + "×" + cote;
-        return parties_libres_pkg::etiquette(nom, b.a, b.indices);
+        return {nom, parties_libres_pkg::etat(b), std::move(b.image)};
     } catch (const erreur_pkg::erreur&) {
-        return nom_fichier;
+        return {nom_fichier, {}, {}};
     }
 }
 

@@ -52,6 +52,21 @@ std::optional<std::string> difference_de_terminales(const grille_pkg::grille& a,
     return std::nullopt;
 }
 
+bool bat(const record& a, const record& b) {
+    return a.secondes != b.secondes ? a.secondes < b.secondes : a.indices < b.indices;
+}
+
+void grille_libre::ajouter_temps(timer_pkg::duree d) {
+    const auto plafond = std::chrono::seconds(SECONDES_MAX);
+    temps_joue = std::min<timer_pkg::duree>(temps_joue + std::max(d, timer_pkg::duree{0}), plafond);
+}
+
+std::optional<record> grille_libre::meilleur_record() const {
+    if (!terminee()) return record_;
+    const record celle_ci{timer_pkg::secondes_arrondies(temps_joue), indices};
+    return record_ && !bat(celle_ci, *record_) ? record_ : celle_ci;
+}
+
 void grille_libre::initialiser(const std::string& repertoire_de_chargement, const std::string& nom) {
     charger_grille_libre(repertoire_de_chargement, nom);
     les_chemins = listes_chemin_pkg::liste_vide();
@@ -121,6 +136,14 @@ void grille_libre::sauvegarder_progression(const std::string& chemin) const {
     fichier_xml_pkg::ecrire_entier(racine, "aide", points_aide_partie);
     // Absent tant qu'aucun indice n'a été demandé : une progression sans indice s'écrit comme avant.
     if (indices > 0) fichier_xml_pkg::ecrire_entier(racine, "indices", indices);
+    // De même pour le temps et le record, absents d'une progression écrite avant eux.
+    if (const long long secondes = timer_pkg::secondes_arrondies(temps_joue); secondes > 0) {
+        fichier_xml_pkg::ecrire_entier(racine, "temps", secondes);
+    }
+    if (const auto r = meilleur_record()) {
+        fichier_xml_pkg::ecrire_entier(racine, "record_temps", r->secondes);
+        fichier_xml_pkg::ecrire_entier(racine, "record_indices", r->indices);
+    }
     fichier_xml_pkg::ecrire_entier(racine, "score", 0);
     if (terminee()) racine.append_attribute("resolue").set_value("1");
     grille_courante->grille_xml(racine);
@@ -133,6 +156,9 @@ void grille_libre::reprendre_progression(const std::string& chemin) {
     const pugi::xml_node racine = racine_partie(document, chemin);
     const auto aide_lue = fichier_xml_pkg::lire_entier_facultatif(racine, "aide", -CREDIT_AIDE_MAX, CREDIT_AIDE_MAX);
     const auto indices_lus = fichier_xml_pkg::lire_entier_facultatif(racine, "indices", 0, INDICES_MAX);
+    const auto temps_lu = fichier_xml_pkg::lire_entier_facultatif(racine, "temps", 0, SECONDES_MAX);
+    const auto record_temps = fichier_xml_pkg::lire_entier_facultatif(racine, "record_temps", 0, SECONDES_MAX);
+    const auto record_indices = fichier_xml_pkg::lire_entier_facultatif(racine, "record_indices", 0, INDICES_MAX);
     const partie_lue lue = lire_partie_jouee(racine, grille_courante->obtenir_nom_grille(), chemin);
     // Une progression copiée d'une autre grille, ou restée après un changement de la grille, ne se joue pas sous
     // son nom : ses chemins n'y auraient aucun sens.
@@ -145,6 +171,9 @@ void grille_libre::reprendre_progression(const std::string& chemin) {
     chemin_courant = std::make_shared<grille_pkg::chemin>();
     points_aide_partie = static_cast<int>(aide_lue.value_or(points_aide_partie));
     indices = static_cast<int>(indices_lus.value_or(0));
+    temps_joue = std::chrono::seconds(temps_lu.value_or(0));
+    record_.reset();
+    if (record_temps) record_ = record{*record_temps, static_cast<int>(record_indices.value_or(0))};
     compteur_aide = 0;
 }
 

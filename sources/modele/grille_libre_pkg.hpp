@@ -1,4 +1,4 @@
-// Grille jouée hors campagne (jeu libre, éditeur) : crédit d'aide et chemin d'aide, sans score ni chrono.
+// Grille jouée hors campagne (jeu libre, éditeur) : crédit d'aide et chemin d'aide, temps de jeu et record, sans score.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "coeur_jeu_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "jeu_sur_grille_pkg.hpp"
+#include "timer_pkg.hpp"
 
 namespace grille_libre_pkg {
 
@@ -24,6 +25,16 @@ using listes_chemin_pkg = jeu_sur_grille_pkg::listes_chemin_pkg;
 inline constexpr int CREDIT_AIDE_MAX = 10 * grille_pkg::TAILLE_MAXIMALE * grille_pkg::TAILLE_MAXIMALE;
 // Indices demandés sur une grille : au-delà, la progression n'a pas été écrite par le jeu, qui sature là son compte.
 inline constexpr int INDICES_MAX = 1'000'000;
+// Temps de jeu gardé, en secondes : plus de trente ans, ce n'est pas le jeu qui l'a écrit.
+inline constexpr long long SECONDES_MAX = 1'000'000'000;
+
+// La meilleure fois où la grille a été finie : le moins de temps, puis, à temps égal, le moins d'indices.
+struct record {
+    long long secondes = 0;
+    int indices = 0;
+    bool operator==(const record&) const = default;
+};
+bool bat(const record& a, const record& b);
 
 // La grille libre tient elle-même son crédit d'aide : + 5 points par case d'un chemin validé, − 5 par case
 // d'un chemin retiré, − 10 par case montrée par l'aide.
@@ -54,6 +65,12 @@ public:
     void compter_indice() override { indices = std::min(indices + 1, INDICES_MAX); }
     // Indices et vérifications demandés sur cette grille, gardés avec sa progression.
     int obtenir_indices() const { return indices; }
+    // Temps passé sur la grille, toutes séances comprises ; le jeu libre ajoute chaque passage.
+    timer_pkg::duree obtenir_temps() const { return temps_joue; }
+    void ajouter_temps(timer_pkg::duree d);
+    // Le record de la grille, y compris la partie en cours si elle est finie ; il survit à « recommencer ».
+    std::optional<record> meilleur_record() const;
+    void garder_record(std::optional<record> r) { record_ = r; }
     grille_pkg::chemin_ptr obtenir_chemin_aide_courant() const override { return chemin_aide; }
     void reinitialiser_chemin_aide(const case_simple_pkg::classe_case& premiere_case) override;
     bool aide_est_initialise() const { return aide_initialise; }
@@ -70,9 +87,9 @@ public:
     // Grille personnelle : nom sans blancs, suivi de ".xml", dans le répertoire des grilles personnelles.
     void sauvegarder_grille_libre(const std::string& nom_grille) const;
 
-    // Où en est la partie : la grille, les chemins validés, le crédit d'aide et, une fois la grille finie,
-    // "resolue" (pour qui lit le fichier : le jeu, lui, regarde les chemins). Écrite en entier ou pas du tout ;
-    // ERREUR_ECRITURE_FICHIER si le disque refuse.
+    // Où en est la partie : la grille, les chemins validés, le crédit d'aide, le temps passé et le record s'ils
+    // existent et, une fois la grille finie, "resolue" (pour qui lit le fichier : le jeu, lui, regarde les
+    // chemins). Écrite en entier ou pas du tout ; ERREUR_ECRITURE_FICHIER si le disque refuse.
     void sauvegarder_progression(const std::string& chemin) const;
     // Reprend une progression écrite par sauvegarder_progression pour la grille chargée, et pour elle seule
     // (ERREUR_PROGRESSION_D_UNE_AUTRE_GRILLE) ; tout est lu avant de remplacer quoi que ce soit : un fichier
@@ -84,6 +101,8 @@ private:
     bool aide_initialise = false;
     int compteur_aide = 0;
     int indices = 0;
+    timer_pkg::duree temps_joue{0};
+    std::optional<record> record_;
     int points_aide_partie = 0;
     int score = 0;
 };

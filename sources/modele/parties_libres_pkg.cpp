@@ -25,7 +25,14 @@ bilan bilan_de(const std::string& repertoire_grille, const std::string& nom_fich
         grille_libre_pkg::grille_libre partie;
         partie.initialiser(repertoire_grille, nom_fichier);
         partie.reprendre_progression(chemin);
-        return {partie.est_valide() ? avancement::resolue : avancement::en_cours, partie.obtenir_indices()};
+        bilan b{avancement::aucun, partie.obtenir_indices(), partie.meilleur_record(), {}};
+        if (partie.est_valide()) {
+            b.a = avancement::resolue;
+            b.image = vignette_pkg::de_la_grille(*partie.obtenir_grille());
+        } else if (!grille_libre_pkg::listes_chemin_pkg::est_vide(partie.obtenir_chemins())) {
+            b.a = avancement::en_cours;
+        }
+        return b;
     } catch (const erreur_pkg::erreur&) {
         return {};
     }
@@ -58,15 +65,27 @@ std::optional<std::string> plus_petite_grille(const std::string& repertoire_gril
 
 void nettoyer_temporaires() { fichier_xml_pkg::nettoyer_temporaires(emplacements_pkg::repertoire_parties_libres()); }
 
-std::string etiquette(const std::string& nom_fichier, avancement a, int indices) {
-    const std::string avec_indices =
-        indices == 0 ? "" : ", " + std::to_string(indices) + (indices == 1 ? " indice" : " indices");
-    switch (a) {
-    case avancement::en_cours: return nom_fichier + " (en cours" + avec_indices + ")";
-    case avancement::resolue: return nom_fichier + " (résolue" + avec_indices + ")";
+std::string duree_lisible(long long secondes) {
+    const auto deux_chiffres = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    if (secondes < 60) return std::to_string(secondes) + " s";
+    if (secondes < 3600) return std::to_string(secondes / 60) + " min " + deux_chiffres(secondes % 60) + " s";
+    return std::to_string(secondes / 3600) + " h " + deux_chiffres(secondes / 60 % 60) + " min";
+}
+
+std::string etat(const bilan& b) {
+    const auto indices = [](int n) {
+        return n == 0 ? std::string() : ", " + std::to_string(n) + (n == 1 ? " indice" : " indices");
+    };
+    const std::string record = b.record ? "record " + duree_lisible(b.record->secondes) : "";
+    switch (b.a) {
+    case avancement::resolue:
+        // Le record est celui d'une partie finie : à défaut (progression d'avant les records), le bilan de celle-ci.
+        if (b.record) return "résolue en " + duree_lisible(b.record->secondes) + indices(b.record->indices);
+        return "résolue" + indices(b.indices);
+    case avancement::en_cours: return "en cours" + indices(b.indices) + (b.record ? ", " + record : "");
     case avancement::aucun: break;
     }
-    return nom_fichier;
+    return record;
 }
 
 }  // namespace parties_libres_pkg

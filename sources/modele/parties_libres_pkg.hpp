@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "grille_libre_pkg.hpp"
+#include "vignette_pkg.hpp"
+
 namespace parties_libres_pkg {
 
 enum class avancement { aucun, en_cours, resolue };
@@ -16,10 +19,13 @@ std::string chemin_progression(const std::string& repertoire_grille, const std::
 struct bilan {
     avancement a = avancement::aucun;
     int indices = 0;  // indices et vérifications demandés
+    std::optional<grille_libre_pkg::record> record;
+    vignette_pkg::vignette image;  // la grille finie ; vide tant qu'elle ne l'est pas
 };
 
-// D'après les chemins de la progression, reprise comme à l'ouverture de la grille : une progression refusée
-// (illisible, ou faite pour une autre grille) compte pour aucune.
+// D'après les chemins de la progression, reprise comme à l'ouverture de la grille : en cours dès qu'un chemin est
+// posé, résolue quand ils la finissent. Une progression refusée (illisible, ou faite pour une autre grille) compte
+// pour aucune.
 bilan bilan_de(const std::string& repertoire_grille, const std::string& nom_fichier);
 inline avancement avancement_de(const std::string& repertoire_grille, const std::string& nom_fichier) {
     return bilan_de(repertoire_grille, nom_fichier).a;
@@ -32,8 +38,11 @@ std::optional<std::string> plus_petite_grille(const std::string& repertoire_gril
 // Efface les temporaires laissés dans le dossier des progressions par un jeu arrêté pendant une écriture.
 void nettoyer_temporaires();
 
-// Le nom tel que la liste des grilles le montre : suivi de « (en cours) » ou « (résolue) », et des indices
-// demandés s'il y en a (« (résolue, 3 indices) »).
-std::string etiquette(const std::string& nom_fichier, avancement a, int indices = 0);
+// « 45 s », « 3 min 05 s », « 1 h 02 min ».
+std::string duree_lisible(long long secondes);
+
+// Le bilan tel que la liste des grilles le dit : « en cours, 2 indices » ; une grille finie dit son record, « résolue
+// en 3 min 05 s, 1 indice » ; une grille recommencée le rappelle, « record 3 min 05 s » ; rien pour une grille neuve.
+std::string etat(const bilan& b);
 
 }  // namespace parties_libres_pkg

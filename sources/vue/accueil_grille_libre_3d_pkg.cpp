@@ -8,6 +8,7 @@
 
 #include <array>
 #include <ranges>
+#include <utility>
 
 namespace accueil_grille_libre_3d_pkg {
 
@@ -23,12 +24,16 @@ const std::array<entrees_menu_pkg::description_entree, nombre_lignes> descriptio
 void accueil_grille_libre_affichable::initialiser() {
     if (est_initialise_) return;
     la_liste_pred_ = std::make_unique<liste_deroulante_3d_pkg::liste_affichable>();
-    // Chaque grille dit son nom, son côté, sa difficulté et si elle est en cours ou résolue ; le dossier des
-    // progressions est lu pour cela, et les temporaires qu'y a laissés un jeu arrêté en pleine écriture s'en vont,
-    // comme ceux des autres dossiers.
+    // Chaque grille dit son nom, son côté, sa difficulté, si elle est en cours ou résolue et son record, et montre son
+    // image une fois finie ; le dossier des progressions est lu pour cela, et les temporaires qu'y a laissés un jeu
+    // arrêté en pleine écriture s'en vont, comme ceux des autres dossiers.
     parties_libres_pkg::nettoyer_temporaires();
     const auto etiqueteur = [](const std::string& repertoire) {
-        return [repertoire](const std::string& nom) { return fiche_grille_pkg::ligne_de_liste(repertoire, nom); };
+        return [repertoire](const std::string& nom) {
+            fiche_grille_pkg::fiche f = fiche_grille_pkg::fiche_de(repertoire, nom);
+            return liste_deroulante_3d_pkg::liste_affichable::etiquette{std::move(f.ligne), std::move(f.etat),
+                                                                      std::move(f.image)};
+        };
     };
     la_liste_pred_->initialiser(emplacements_pkg::repertoire_grilles(), etiqueteur(emplacements_pkg::repertoire_grilles()));
     la_liste_perso_ = std::make_unique<liste_deroulante_3d_pkg::liste_affichable>();

@@ -28,7 +28,7 @@ const std::array<ligne, nombre_lignes> lignes{{
     {"'V' - Vérifier : les chemins faux sont montrés (gratuit).", echelle_ligne, -0.54f},
     {"'I' - Indice : où regarder, puis pourquoi, puis le chemin posé (gratuit).", echelle_ligne, -0.67f},
     {"'P' - Chemins possibles du chiffre sous le curseur. 'Échap' efface.", echelle_ligne, -0.8f},
-    {"Liste : difficulté de 1/5 (un seul chemin possible suffit) à 5/5 (essais).", echelle_ligne, -0.93f},
+    {"Liste : difficulté de 1/5 (un seul chemin possible) à 5/5, record, image finie.", echelle_ligne, -0.93f},
     {"'N' permets de lancer une nouvelle partie.", echelle_ligne, -1.12f},
     {"'B' permets d'abandonner une partie.", echelle_ligne, -1.25f},
     {"'L' - Zoom/Dezoom lorsqu'une grille est trop grande", echelle_ligne, -1.38f},

@@ -2,6 +2,7 @@
 #include "liste_deroulante_3d_pkg.hpp"
 
 #include "fichier_xml_pkg.hpp"
+#include "vignette_3d_pkg.hpp"
 
 #include <filesystem>
 #include <iostream>
@@ -29,6 +30,11 @@ constexpr std::array<place_ligne, nombre_lignes> places_lignes{{
     {0.5f, -3.0f, 0.5f, 4.6f},
 }};
 constexpr int ligne_courante = 3;
+// La précision du nom courant, entre sa ligne et la suivante.
+constexpr place_ligne place_precision{1.0f, -0.85f, 0.4f, 5.6f};
+// L'image du nom courant, à gauche du bouton de validation.
+constexpr float x_image = -4.75f;
+constexpr float cote_image = 1.4f;
 
 struct place_bouton {
     t_bouton_deroulant le_type;
@@ -72,6 +78,7 @@ liste_comptes::liste lire_repertoire(const std::string& nomdoss, entrees lues) {
 
 void liste_affichable::lire(const std::string& nomdoss) {
     les_donnees_ = lire_repertoire(nomdoss, lues_);
+    image_courante_ = nullptr;
     etiquettes_.clear();
     if (!etiqueter_) return;
     for (auto l = les_donnees_; !liste_comptes::est_vide(l); l = liste_comptes::get_suiv(l)) {
@@ -96,6 +103,10 @@ void liste_affichable::initialiser(const std::string& nomdoss, etiqueteur etique
         ligne->definir_largeur_max(p.largeur_max);
     }
     lignes_[ligne_courante - 1]->definir_couleur(affichage_texte_pkg::bleu);
+    precision_ = std::make_shared<objet_texte_pkg::texte_affichable>(" ", affichage_texte_pkg::jaune_pale);
+    precision_->positionner_objet3d({place_precision.x, place_precision.y, profondeur});
+    precision_->definir_echelle(place_precision.echelle);
+    precision_->definir_largeur_max(place_precision.largeur_max);
     for (std::size_t i = 0; i < boutons_.size(); ++i) {
         const auto& p = places_boutons[i];
         auto& bouton = boutons_[i];
@@ -128,6 +139,8 @@ void liste_affichable::mettre_a_jour() {
         return;
     }
     const int n = nombre_donnees();
+    image_courante_ = nullptr;
+    std::string precision = ligne_vide;
     for (int k = 1; k <= nombre_lignes; ++k) {
         const int pos = afficheur_ + k - ligne_courante;
         std::string texte = ligne_vide;
@@ -135,12 +148,23 @@ void liste_affichable::mettre_a_jour() {
             texte = k == ligne_courante ? "Aucune donnee" : ligne_vide;
         } else if (pos >= 1 && pos <= n) {
             texte = liste_comptes::obtenir_elem(les_donnees_, pos);
-            if (const auto e = etiquettes_.find(texte); e != etiquettes_.end()) texte = e->second;
+            if (const auto e = etiquettes_.find(texte); e != etiquettes_.end()) {
+                const etiquette& vue = e->second;
+                texte = vue.texte;
+                if (k == ligne_courante) {
+                    if (!vue.precision.empty()) precision = vue.precision;
+                    if (!vue.image.est_vide()) image_courante_ = &vue.image;
+                } else if (!vue.precision.empty()) {
+                    texte += " (" + vue.precision + ")";
+                }
+            }
         }
         auto& ligne = lignes_[static_cast<std::size_t>(k - 1)];
         ligne->definir_texte(texte);
         ligne->mettre_a_jour();
     }
+    precision_->definir_texte(precision);
+    precision_->mettre_a_jour();
 }
 
 // Une liste pas encore construite n'a rien à montrer.
@@ -152,9 +176,11 @@ void liste_affichable::afficher() {
     for (const auto& ligne : lignes_) {
         ligne->afficher();
     }
+    precision_->afficher();
     for (const auto& bouton : boutons_) {
         bouton->afficher();
     }
+    if (image_courante_) vignette_3d_pkg::dessiner(*image_courante_, x_image, 0.0f, profondeur, cote_image);
     terminer_affichage();
 }
 

@@ -5,6 +5,7 @@
 #include "listes_pkg.hpp"
 #include "objet_3d_pkg.hpp"
 #include "objet_texte_pkg.hpp"
+#include "vignette_pkg.hpp"
 
 #include <array>
 #include <functional>
@@ -35,9 +36,16 @@ public:
     liste_affichable(const liste_affichable&) = delete;
     liste_affichable& operator=(const liste_affichable&) = delete;
 
-    // Une seule fois : lit le répertoire, crée les lignes et les boutons. etiqueter donne, pour un nom, le texte
+    // Ce qu'une ligne montre d'un nom : un texte, suivi de sa précision entre parenthèses ; le nom courant, écrit
+    // plus grand, montre la précision sur une ligne à lui, dessous, et sa petite image s'il en a une.
+    struct etiquette {
+        std::string texte;
+        std::string precision;
+        vignette_pkg::vignette image;
+    };
+    // Une seule fois : lit le répertoire, crée les lignes et les boutons. etiqueter donne, pour un nom, ce qui est
     // montré (par défaut le nom) ; il est appelé à chaque lecture du répertoire, pas à chaque image.
-    using etiqueteur = std::function<std::string(const std::string&)>;
+    using etiqueteur = std::function<etiquette(const std::string&)>;
     void initialiser(const std::string& nomdoss, etiqueteur etiqueter = {}, entrees lues = entrees::toutes);
 
     virtual void changer_cour(int pos) { afficheur_ = pos; }
@@ -59,6 +67,7 @@ public:
     bool est_initialise() const { return est_initialise_; }
     // Ligne 1 à 5, de haut en bas ; nulle avant initialiser.
     objet_texte_pkg::classe_texte_affichable obtenir_ligne(int k) const;
+    objet_texte_pkg::classe_texte_affichable obtenir_precision() const { return precision_; }
     std::shared_ptr<bouton_liste_deroulante_pkg::bouton_deroulant>
     obtenir_bouton(bouton_liste_deroulante_pkg::t_bouton_deroulant le_type) const;
 
@@ -69,9 +78,13 @@ private:
     liste_comptes::liste les_donnees_ = liste_comptes::liste_vide();
     etiqueteur etiqueter_;
     entrees lues_ = entrees::toutes;
-    std::map<std::string, std::string> etiquettes_;
+    std::map<std::string, etiquette> etiquettes_;
+    // L'image du nom courant, recopiée par mettre_a_jour ; vide s'il n'en a pas.
+    const vignette_pkg::vignette* image_courante_ = nullptr;
     int afficheur_ = 1;
     std::array<objet_texte_pkg::classe_texte_affichable, nombre_lignes> lignes_;
+    // La précision du nom courant, sous sa ligne.
+    objet_texte_pkg::classe_texte_affichable precision_;
     // Dans l'ordre de dessin : haut, bas, valider, retour.
     std::array<std::shared_ptr<bouton_liste_deroulante_pkg::bouton_deroulant>, 4> boutons_;
 };

@@ -52,7 +52,10 @@ void session_affichable::initialiser() {
     la_liste_ = std::make_shared<liste_deroulante_3d_pkg::liste_affichable>();
     // Seuls les répertoires sont des comptes ; un nom écrit en forme décomposée (« e » puis l'accent, comme le
     // laissent certains systèmes) se montre composé, et c'est toujours son répertoire qui se charge.
-    la_liste_->initialiser(emplacements_pkg::repertoire_sessions(), texte_utf8_pkg::composer,
+    const auto composer = [](const std::string& nom) {
+        return liste_deroulante_3d_pkg::liste_affichable::etiquette{texte_utf8_pkg::composer(nom), {}, {}};
+    };
+    la_liste_->initialiser(emplacements_pkg::repertoire_sessions(), composer,
                            liste_deroulante_3d_pkg::entrees::repertoires);
     champ_texte_ = std::make_shared<ecriture_3d_pkg::ecriture_affichable>();
     champ_texte_->initialiser();

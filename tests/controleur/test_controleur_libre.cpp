@@ -4,6 +4,7 @@
 #include "bruitages_pkg.hpp"
 #include "controleur_libre_pkg.hpp"
 #include "emplacements_pkg.hpp"
+#include "fiche_grille_pkg.hpp"
 #include "parties_libres_pkg.hpp"
 
 #include "../modele/grilles_faites_main.hpp"
@@ -419,6 +420,58 @@ TEST_F(PartieLibre, UneGrilleLaisseeEnCoursSeRepriseEtRLaRecommence) {
     resoudre();
     ASSERT_TRUE(partie().est_valide());
     EXPECT_EQ(avancement(), pl::avancement::resolue);
+}
+
+// Le temps compte tant que la grille est à l'écran et pas finie ; il s'écrit avec la progression, au départ de la
+// grille et à la fermeture du jeu ; la grille finie le garde comme record, que R ne perd pas.
+TEST_F(PartieLibre, LeTempsDeJeuFaitLeRecordQueRecommencerGarde) {
+    namespace pl = parties_libres_pkg;
+    using namespace std::chrono_literals;
+    using grille_libre_pkg::record;
+    const std::string grilles = emplacements_pkg::repertoire_grilles();
+    const auto temps_ecrit = [&] {
+        grille_libre_pkg::grille_libre relue;
+        relue.initialiser(grilles, "essai.xml");
+        relue.reprendre_progression(pl_chemin());
+        return relue.obtenir_temps();
+    };
+    const auto etat = [&] { return fiche_grille_pkg::fiche_de(grilles, "essai.xml").etat; };
+    const auto attendre = [&](horloge_pkg::duree d) { banc.horloge.instant += d; };
+
+    attendre(20s);
+    revenir();
+    EXPECT_FALSE(std::filesystem::exists(pl_chemin())) << "regarder une grille sans y jouer ne laisse rien";
+    ASSERT_TRUE(est_actif());
+    attendre(10s);
+    touches_({touches::ESPACE, touches::DROITE, touches::DROITE});
+    EXPECT_EQ(temps_ecrit(), 30s);
+
+    banc.aller_a(etat_principal::MENU);
+    attendre(100s);
+    banc.aller_a(etat_principal::LIBRE);
+    attendre(15s);
+    aller({1, 2});
+    touches_({touches::ESPACE, touches::DROITE, touches::DROITE});
+    aller({1, 3});
+    touches_({touches::ESPACE, touches::HAUT});
+    aller({4, 4});
+    envoyer(touche(touches::ESPACE));
+    ASSERT_TRUE(partie().est_valide());
+    EXPECT_EQ(pl::bilan_de(grilles, "essai.xml").record, (record{45, 0}));
+    EXPECT_EQ(etat(), "résolue en 45 s");
+
+    attendre(50s);
+    envoyer(touche('r'));
+    EXPECT_EQ(nombre_chemins(), 0);
+    EXPECT_EQ(pl::bilan_de(grilles, "essai.xml").record, (record{45, 0}));
+    EXPECT_EQ(etat(), "record 45 s");
+
+    attendre(7s);
+    touches_({touches::ESPACE, touches::DROITE, touches::DROITE});
+    attendre(3s);
+    banc.app.quitter();
+    EXPECT_EQ(temps_ecrit(), 10s);
+    EXPECT_EQ(etat(), "en cours, record 45 s");
 }
 
 // Une progression refusée est signalée, laissée telle quelle, et la grille commence ; un dossier de progression

@@ -7,8 +7,14 @@
 
 namespace {
 
+std::string ligne(const std::string& repertoire, const std::string& fichier) {
+    return fiche_grille_pkg::fiche_de(repertoire, fichier).ligne;
+}
+
 TEST(FicheGrille, NomLisibleEtDifficulteSurCinq) {
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("station_orbitale"), "Station orbitale");
+    EXPECT_EQ(fiche_grille_pkg::nom_lisible("planete_anneaux"), "Planète à anneaux");
+    EXPECT_EQ(fiche_grille_pkg::nom_lisible("fusee"), "Fusée");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("Mon cœur"), "Mon cœur");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("étoile"), "étoile");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible(""), "");
@@ -22,16 +28,17 @@ TEST(FicheGrille, LigneDeLaListe) {
     rep.ecrire("grilles/essai.xml", outils_modele::grille_essai_4x4);
     rep.ecrire("grilles/casse.xml", "<partie>");
     const std::string grilles = emplacements_pkg::repertoire_grilles();
-    EXPECT_EQ(fiche_grille_pkg::ligne_de_liste(grilles, "essai.xml"), "Essai · 1/5 · 4×4");
-    EXPECT_EQ(fiche_grille_pkg::ligne_de_liste(grilles, "casse.xml"), "casse.xml");
-    EXPECT_EQ(fiche_grille_pkg::ligne_de_liste(grilles, "absente.xml"), "absente.xml");
+    EXPECT_EQ(ligne(grilles, "essai.xml"), "Essai · 1/5 · 4×4");
+    EXPECT_TRUE(fiche_grille_pkg::fiche_de(grilles, "essai.xml").image.est_vide()) << "pas d'image avant la fin";
+    EXPECT_EQ(ligne(grilles, "casse.xml"), "casse.xml");
+    EXPECT_EQ(ligne(grilles, "absente.xml"), "absente.xml");
 }
 
 // Sur les grilles livrées, aux deux bouts : la plus petite est facile, la plus grande difficile.
 TEST(FicheGrille, LesGrillesLivreesSontNotees) {
     const std::string grilles = std::string(TESSALINE_DONNEES) + "/grilles/";
-    EXPECT_EQ(fiche_grille_pkg::ligne_de_liste(grilles, "maison.xml"), "Maison · 1/5 · 5×5");
-    const std::string grande = fiche_grille_pkg::ligne_de_liste(grilles, "station_orbitale.xml");
+    EXPECT_EQ(ligne(grilles, "maison.xml"), "Maison · 1/5 · 5×5");
+    const std::string grande = ligne(grilles, "station_orbitale.xml");
     EXPECT_TRUE(grande.starts_with("Station orbitale · ") && grande.ends_with("/5 · 42×42")) << grande;
     EXPECT_GE(grande.at(grande.find("/5") - 1), '4') << grande;
 }

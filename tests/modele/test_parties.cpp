@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <random>
+#include <tuple>
 
 #include "fichier_xml_pkg.hpp"
 #include "grille_libre_pkg.hpp"
@@ -431,7 +434,7 @@ TEST(GrilleLibre, ProgressionEnregistreePuisReprise) {
     ASSERT_TRUE(reprise.terminee());
     reprise.sauvegarder_progression(chemin);
     EXPECT_EQ(pl::avancement_de(grilles, "essai.xml"), pl::avancement::resolue);
-    EXPECT_EQ(repertoire_temporaire::lire(chemin).find("indices"), std::string::npos) << "sans indice, rien de neuf";
+    EXPECT_EQ(repertoire_temporaire::lire(chemin).find("<indices>"), std::string::npos) << "sans indice, rien de neuf";
 
     // Les indices demandés sont au bilan de la grille, gardés avec sa progression.
     reprise.compter_indice();
@@ -441,17 +444,88 @@ TEST(GrilleLibre, ProgressionEnregistreePuisReprise) {
     EXPECT_EQ(b.a, pl::avancement::resolue);
     EXPECT_EQ(b.indices, 2);
 
+    using enum pl::avancement;
+    using grille_libre_pkg::record;
     struct cas {
         pl::avancement a;
         int indices;
+        std::optional<record> r;
         const char* texte;
     };
-    for (const cas& c : {cas{pl::avancement::resolue, 0, "essai.xml (résolue)"},
-                         cas{pl::avancement::en_cours, 0, "essai.xml (en cours)"},
-                         cas{pl::avancement::aucun, 0, "essai.xml"},
-                         cas{pl::avancement::resolue, 1, "essai.xml (résolue, 1 indice)"},
-                         cas{pl::avancement::en_cours, 3, "essai.xml (en cours, 3 indices)"}}) {
-        EXPECT_EQ(pl::etiquette("essai.xml", c.a, c.indices), c.texte);
+    for (const cas& c : {cas{resolue, 0, {}, "résolue"},
+                         cas{en_cours, 0, {}, "en cours"},
+                         cas{aucun, 0, {}, ""},
+                         cas{resolue, 1, {}, "résolue, 1 indice"},
+                         cas{en_cours, 3, {}, "en cours, 3 indices"},
+                         cas{resolue, 5, record{185, 1}, "résolue en 3 min 05 s, 1 indice"},
+                         cas{en_cours, 2, record{45, 0}, "en cours, 2 indices, record 45 s"},
+                         cas{aucun, 0, record{3725, 0}, "record 1 h 02 min"}}) {
+        EXPECT_EQ(pl::etat({.a = c.a, .indices = c.indices, .record = c.r, .image = {}}), c.texte);
+    }
+}
+
+// Le temps passé s'ajoute d'une séance à l'autre ; une grille finie le garde comme record, qui ne cède qu'à un
+// meilleur (moins de temps, puis moins d'indices) ; la liste montre alors la grille telle qu'elle a été finie.
+TEST(GrilleLibre, LeTempsPasseEtLeRecordSontGardesAvecLaProgression) {
+    namespace pl = parties_libres_pkg;
+    using grille_libre_pkg::record;
+    using namespace std::chrono_literals;
+    repertoire_temporaire rep;
+    rep.ecrire("grilles/essai.xml", outils_modele::grille_essai_4x4);
+    std::filesystem::create_directory(emplacements_pkg::repertoire_parties_libres());
+    const std::string grilles = emplacements_pkg::repertoire_grilles();
+    const std::string chemin = pl::chemin_progression(grilles, "essai.xml");
+    const auto relue = [&] {
+        auto g = std::make_unique<grille_libre_pkg::grille_libre>();
+        g->initialiser(grilles, "essai.xml");
+        g->reprendre_progression(chemin);
+        return g;
+    };
+
+    grille_libre_pkg::grille_libre libre;
+    libre.initialiser(grilles, "essai.xml");
+    poser(libre, {1, 1}, {direction::droite, direction::droite});
+    libre.ajouter_temps(80s);
+    libre.ajouter_temps(-5s);
+    EXPECT_EQ(libre.meilleur_record(), std::nullopt) << "pas de record avant la fin";
+    libre.sauvegarder_progression(chemin);
+    EXPECT_EQ(repertoire_temporaire::lire(chemin).find("record"), std::string::npos);
+    auto reprise = relue();
+    EXPECT_EQ(reprise->obtenir_temps(), 80s);
+
+    reprise->ajouter_temps(40s);
+    reprise->compter_indice();
+    poser(*reprise, {1, 2}, {direction::droite, direction::droite});
+    poser(*reprise, {1, 3}, {direction::haut});
+    poser(*reprise, {4, 4}, {});
+    ASSERT_TRUE(reprise->terminee());
+    EXPECT_EQ(reprise->meilleur_record(), (record{120, 1}));
+    reprise->sauvegarder_progression(chemin);
+    const pl::bilan b = pl::bilan_de(grilles, "essai.xml");
+    EXPECT_EQ(b.a, pl::avancement::resolue);
+    EXPECT_EQ(b.record, (record{120, 1}));
+    ASSERT_EQ(b.image.cote, 4);
+    for (const auto& [x, y, peinte] :
+         {std::tuple{1, 1, true}, {3, 2, true}, {4, 4, true}, {2, 4, false}, {4, 1, false}}) {
+        EXPECT_EQ(b.image.peinte(x, y), peinte) << x << "," << y;
+    }
+
+    // Un record plus ancien et meilleur reste ; à temps égal, le moins d'indices l'emporte.
+    reprise->garder_record(record{100, 3});
+    EXPECT_EQ(reprise->meilleur_record(), (record{100, 3}));
+    reprise->garder_record(record{120, 2});
+    EXPECT_EQ(reprise->meilleur_record(), (record{120, 1}));
+    reprise->garder_record(record{120, 0});
+    EXPECT_EQ(reprise->meilleur_record(), (record{120, 0}));
+
+    // Des valeurs que le jeu n'écrit pas refusent la progression, comme un crédit hors bornes.
+    const std::string ecrit = repertoire_temporaire::lire(chemin);
+    for (const auto& [attribut, valeur] : {std::pair{"temps", "-1"}, {"record_temps", "x"}, {"record_indices", "-2"}}) {
+        std::string abime = ecrit;
+        const std::size_t debut = abime.find(std::string(attribut) + "=\"") + std::string(attribut).size() + 2;
+        abime.replace(debut, abime.find('"', debut) - debut, valeur);
+        rep.ecrire(chemin, abime);
+        EXPECT_ANY_THROW(relue()) << abime.substr(0, 120);
     }
 }
 

@@ -12,10 +12,12 @@
 #include "recepteurs_ecriture_pkg.hpp"
 #include "recepteurs_liste_deroulante_pkg.hpp"
 #include "scene_pkg.hpp"
+#include "vignette_pkg.hpp"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -147,6 +149,44 @@ TEST_F(ListeSaisieOpenGL, LaListeMontreSesNomsEtLaSourisChoisitUneLigne) {
     souris(evenement_pkg::SOURIS_RELACHE, -3.0f, 0.05f);
     EXPECT_EQ(chaine.distribuer(), (emissions{{"liste_valider", "(rien)"}, {"valider_choix_liste", deuxieme}}));
     EXPECT_FALSE(recepteur_liste.est_ouverte());
+}
+
+// Le nom courant montre sa précision sur une ligne dessous et son image à gauche de « OK », la ligne du haut de
+// l'image en haut ; ses voisins gardent leur précision entre parenthèses et ne montrent pas d'image.
+TEST_F(ListeSaisieOpenGL, LeNomCourantMontreSonImageEtSaPrecisionDessous) {
+    vignette_pkg::vignette coin_haut_gauche{2, {false, false, true, false}};
+    auto liste = std::make_shared<liste_deroulante_3d_pkg::liste_affichable>();
+    liste->initialiser("comptes/", [&](const std::string& nom) {
+        return liste_deroulante_3d_pkg::liste_affichable::etiquette{
+            nom, nom == "carole" ? "" : "p_" + nom, nom == "alice" ? coin_haut_gauche : vignette_pkg::vignette{}};
+    });
+    scene->ajouter_sous_objet(liste);
+    const auto aller_a = [&](const std::string& nom) {
+        for (int k = 1; k <= liste->nombre_donnees(); ++k) {
+            liste->changer_cour(k);
+            if (liste->obtenir_nom_courant() == nom) break;
+        }
+        liste->mettre_a_jour();
+        dessiner();
+    };
+    const auto clair = [](const pixel& p) { return p.b > 220 && p.g > 180 && p.r > 100 && p.r < 180; };
+    const auto jaune = [](const pixel& p) { return p.r > 150 && p.g > 150 && p.b < 140; };
+
+    aller_a("alice");
+    EXPECT_EQ(liste->obtenir_ligne(3)->obtenir_texte(), "alice");
+    EXPECT_EQ(liste->obtenir_precision()->obtenir_texte(), "p_alice");
+    std::vector<std::string> voisins{liste->obtenir_ligne(2)->obtenir_texte(),
+                                     liste->obtenir_ligne(4)->obtenir_texte()};
+    std::erase(voisins, "  ");
+    std::sort(voisins.begin(), voisins.end());
+    EXPECT_EQ(voisins, (std::vector<std::string>{"bob (p_bob)", "carole"}));
+    EXPECT_GT(compter(-5.35f, 0.1f, -4.85f, 0.6f, clair), 600) << "la case du haut à gauche est peinte";
+    EXPECT_EQ(compter(-4.65f, -0.6f, -4.15f, -0.1f, clair), 0) << "celle du bas à droite ne l'est pas";
+    EXPECT_GT(compter(-1.0f, -1.05f, 2.0f, -0.65f, jaune), 40) << "la précision se lit sous le nom";
+
+    aller_a("carole");
+    EXPECT_EQ(liste->obtenir_precision()->obtenir_texte(), "  ");
+    EXPECT_EQ(compter(-5.45f, -0.7f, -4.05f, 0.7f, clair), 0) << "pas d'image pour un nom qui n'en a pas";
 }
 
 TEST_F(ListeSaisieOpenGL, LaSaisieMontreCeQuiEstTapeEtSesBoutonsRepondentALaSouris) {
