@@ -1,4 +1,5 @@
-// Sauvegarde et reprise d'une campagne entière (soixante parties, grilles livrées), dans un répertoire jetable.
+// Sauvegarde et reprise d'une campagne entière (soixante parties, grilles livrées), dans un répertoire jetable ; et
+// l'écriture de la reprise après un coup, sur la plus grande face du dixième niveau, historique de cent coups compris.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "campagne_pkg.hpp"
 #include "niveau_pkg.hpp"
+#include "reprise_campagne_pkg.hpp"
 
 namespace {
 
@@ -52,8 +54,28 @@ void charger(benchmark::State& etat) {
     }
 }
 
+void reprise_apres_un_coup(benchmark::State& etat) {
+    racine_de_mesure racine;
+    for (int i = 1; i < campagne_pkg::NOMBRE_NIVEAUX; ++i) racine.campagne.avancer_niveau();
+    niveau_pkg::niveau& niveau = *racine.campagne.obtenir_niveau_courant();
+    int grande = 1;
+    for (int f = 2; f <= niveau_pkg::NOMBRE_PARTIES; ++f) {
+        if (niveau.obtenir_partie(f)->obtenir_grille()->taille() > niveau.obtenir_partie(grande)->obtenir_grille()->taille()) {
+            grande = f;
+        }
+    }
+    niveau.changer_partie_courante(grande);
+    partie_pkg::partie& partie = *niveau.obtenir_partie(grande);
+    const int t = partie.obtenir_grille()->taille();
+    for (int k = 0; k < 100; ++k) partie.obtenir_historique().noter({{{{1 + k % t, 1}, {1 + k % t, 2}}}, {}});
+    reprise_campagne_pkg::ecrire_tout(racine.campagne);
+    for (auto _ : etat) reprise_campagne_pkg::ecrire_coup(racine.campagne);
+    etat.SetLabel("face " + std::to_string(grande) + ", " + std::to_string(t) + " × " + std::to_string(t));
+}
+
 }  // namespace
 
+BENCHMARK(reprise_apres_un_coup)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(sauvegarder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(charger)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

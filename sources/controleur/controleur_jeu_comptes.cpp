@@ -80,6 +80,7 @@ void controleur_jeu::oublier_session() { comptes_.reset(); }
 
 void controleur_jeu::changer_etat_session(etat_session e) {
     if (!comptes_) return;
+    compte_a_supprimer_.clear();
     comptes_->ecran->changer_etat(e);
     comptes_->ouvrir();
 }
@@ -149,6 +150,14 @@ void controleur_jeu::faire_action(const std::string& n) {
 }
 
 void controleur_jeu::supprimer_session(const std::string& n) {
+    if (n != compte_a_supprimer_) {
+        compte_a_supprimer_ = n;
+        if (comptes_) {
+            comptes_->ecran->demander_suppression(n);
+            comptes_->liste->ouvrir();
+        }
+        return;
+    }
     try {
         comptes_pkg::supprimer_compte(n);
     } catch (const comptes_pkg::ERREUR_NOM_COMPTE_INVALIDE& e) {

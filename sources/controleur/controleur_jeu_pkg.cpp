@@ -4,6 +4,7 @@
 
 #include "bruitages_pkg.hpp"
 #include "fleche_3d.hpp"
+#include "reprise_campagne_pkg.hpp"
 #include "scene_pkg.hpp"
 
 #include <iostream>
@@ -23,10 +24,13 @@ void controleur_jeu::entrer() {
 
 void controleur_jeu::sortir() {
     arreter_chrono();
+    garder_reprise(false);
     partie_.desactiver();
     fermer_session();
     if (la_campagne_ && la_campagne_->est_termine()) bouton_abandonner();
 }
+
+void controleur_jeu::terminer() { garder_reprise(false); }
 
 void controleur_jeu::tic() {
     if (camp_ && la_campagne_) {
@@ -61,9 +65,21 @@ void controleur_jeu::choisir_compte(const std::string& n) {
 bool controleur_jeu::commencer_campagne(bool charger) {
     campagne_pkg::campagne_ptr campagne;
     std::optional<std::string> refus;
+    bool repris = false;
     try {
         campagne = campagne_neuve();
-        if (charger && campagne->sauvegarde_existe() && (refus = lire_sauvegarde(*campagne))) {
+        if (charger && reprise_campagne_pkg::existe(nom_)) {
+            try {
+                reprise_campagne_pkg::lire(*campagne);
+                repris = true;
+            } catch (const erreur_pkg::erreur& e) {
+                // Reprise incomplète (arrêt pendant son écriture) ou abîmée : la sauvegarde du compte la remplace.
+                std::cout << "Reprise du compte " << nom_ << " illisible, la sauvegarde est chargée : " << e.what()
+                          << std::endl;
+                campagne = campagne_neuve();
+            }
+        }
+        if (charger && !repris && campagne->sauvegarde_existe() && (refus = lire_sauvegarde(*campagne))) {
             // Lue à moitié, elle est jetée : une neuve la remplace, qui n'écrira pas sur les fichiers du compte.
             campagne = campagne_neuve();
         }
@@ -78,6 +94,7 @@ bool controleur_jeu::commencer_campagne(bool charger) {
     sauvegarde_refusee_ = refus;
     confirmer_nouveau_ = false;
     if (refus) montrer("Sauvegarde illisible : " + *refus + ". Rien ne sera écrit sur ce compte.");
+    if (!repris) garder_reprise(true);
     return true;
 }
 
@@ -105,8 +122,9 @@ void controleur_jeu::installer_campagne(campagne_pkg::campagne_ptr campagne) {
     la_campagne_ = std::move(campagne);
     if (!camp_) camp_ = std::make_shared<campagne_3d_pkg::campagne_affichable>();
     camp_->reset_campagne();
-    // Un niveau neuf n'a pas encore de face courante ; une campagne chargée repart, elle aussi, de la face 1.
-    niveau_courant()->changer_partie_courante(1);
+    // Un niveau neuf n'a pas encore de face courante ; une campagne chargée repart de la face 1, une reprise de
+    // la face laissée.
+    if (niveau_courant()->obtenir_numero_partie_courante() < 1) niveau_courant()->changer_partie_courante(1);
     prendre_partie_courante();
     camp_->initialiser(la_campagne_);
     camp_->mettre_a_jour_planete();
@@ -164,6 +182,7 @@ void controleur_jeu::charger_jeu() {
     }
     sauvegarde_refusee_.reset();
     installer_campagne(std::move(campagne));
+    garder_reprise(true);
 }
 
 void controleur_jeu::sauvegarder_jeu() {
@@ -180,7 +199,7 @@ void controleur_jeu::sauvegarder_jeu() {
     arreter_chrono();
     try {
         la_campagne_->sauvegarder_campagne();
-        montrer("Partie sauvegardée.", bandeau_message_3d::gravite::information);
+        montrer("Sauvegardé", bandeau_message_3d::gravite::information);
     } catch (const erreur_pkg::erreur& e) {
         // Disque plein, dossier protégé : aucun des soixante fichiers n'est remplacé, la partie continue.
         std::cout << "Sauvegarde impossible, la partie continue : " << e.what() << std::endl;
@@ -188,12 +207,48 @@ void controleur_jeu::sauvegarder_jeu() {
         montrer("Sauvegarde impossible, la partie continue : " + e.detail());
     }
     if (en_cours) la_partie_->obtenir_temps_ptr()->demarrer_chrono();
+    if (reprise_en_retard_) garder_reprise(true);
+}
+
+void controleur_jeu::garder_reprise(bool entiere) {
+    if (!la_campagne_ || sauvegarde_refusee_) return;
+    // Le passage en cours est compté avant d'écrire, comme pour la sauvegarde.
+    const bool en_cours = la_partie_ && la_partie_->obtenir_temps_ptr()->est_actif();
+    arreter_chrono();
+    try {
+        if (entiere || reprise_en_retard_) {
+            reprise_campagne_pkg::ecrire_tout(*la_campagne_);
+        } else {
+            reprise_campagne_pkg::ecrire_coup(*la_campagne_);
+        }
+        reprise_en_retard_ = false;
+    } catch (const erreur_pkg::erreur& e) {
+        if (!reprise_en_retard_) {
+            std::cout << "Reprise du compte " << nom_ << " non enregistrée, la partie continue : " << e.what()
+                      << std::endl;
+            montrer("Reprise non enregistrée : " + e.detail() + ". S garde la partie.");
+        }
+        reprise_en_retard_ = true;
+    }
+    if (en_cours) la_partie_->obtenir_temps_ptr()->demarrer_chrono();
+}
+
+void controleur_jeu::garder_face() {
+    if (!la_campagne_ || sauvegarde_refusee_ || reprise_en_retard_) return;
+    try {
+        reprise_campagne_pkg::ecrire_face(*la_campagne_);
+    } catch (const erreur_pkg::erreur& e) {
+        std::cout << "Reprise du compte " << nom_ << " non enregistrée, la partie continue : " << e.what() << std::endl;
+        reprise_en_retard_ = true;
+    }
 }
 
 void controleur_jeu::bouton_nouveau() {
-    if (sauvegarde_refusee_ && !confirmer_nouveau_) {
+    if (!confirmer_nouveau_) {
         confirmer_nouveau_ = true;
-        montrer("Recommencer remplacera la sauvegarde du compte au prochain S : N pour confirmer.");
+        montrer(sauvegarde_refusee_ ? "Recommencer remplacera la sauvegarde du compte au prochain S : N pour confirmer."
+                                    : "Recommencer la campagne au niveau 1 ? N pour confirmer.",
+                sauvegarde_refusee_ ? bandeau_message_3d::gravite::erreur : bandeau_message_3d::gravite::information);
         return;
     }
     if (commencer_campagne(false)) activer_partie();
@@ -224,6 +279,7 @@ void controleur_jeu::passer_niveau_suivant() {
     la_campagne_->avancer_niveau();
     niveau_courant()->changer_partie_courante(1);
     prendre_partie_courante();
+    garder_face();
     camp_->changer_niveau();
     camp_->mettre_a_jour_planete();
 }
@@ -236,6 +292,7 @@ void controleur_jeu::changer_partie_courante_controleur(int num) {
     }
     niveau_courant()->changer_partie_courante(num);
     prendre_partie_courante();
+    garder_face();
 }
 
 void controleur_jeu::tourner_cube(niveau_3d_pkg::cote_adjacent_cube direction) {
@@ -251,6 +308,7 @@ void controleur_jeu::tricher() {
 void controleur_jeu::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
     confirmer_nouveau_ = false;
     if (r.valide > 0 && la_partie_->est_valide()) arreter_chrono();
+    if (r.valide > 0 || r.supprime > 0 || r.revelees > 0 || r.conseil) garder_reprise(false);
 }
 
 void controleur_jeu::avant_aide() {

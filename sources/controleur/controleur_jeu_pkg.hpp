@@ -39,6 +39,8 @@ public:
     // Vers le menu : le chronomètre s'arrête. Une campagne finie ne laisse qu'Échap : la visite suivante repart de
     // l'écran des comptes.
     void sortir() override;
+    // Le temps passé depuis le dernier coup rejoint la reprise.
+    void terminer() override;
     void tic() override;
     void dessiner() override;
     objet_3d_pkg::delai_image delai_prochaine_image() const override;
@@ -58,6 +60,8 @@ public:
     void faire_action(const std::string& n);
     // La campagne du compte est bâtie aussitôt, sa sauvegarde chargée.
     void choisir_compte(const std::string& n);
+    // Le premier choix d'un compte dans la liste à supprimer pose la question ; le même choix aussitôt refait
+    // le supprime.
     void supprimer_session(const std::string& n);
     void afficher_ou_desafficher_erreur(bool aff);
     void revenir_au_menu();
@@ -69,8 +73,8 @@ public:
     // Un échec est dit à l'écran et sur la sortie standard ; la partie continue. Refusée tant que la sauvegarde du
     // compte n'a pu être lue : ses fichiers ne sont jamais remplacés par moins qu'ils ne tiennent.
     void sauvegarder_jeu();
-    // Une campagne neuve pour le même compte, sans relire sa sauvegarde ; sur un compte à la sauvegarde illisible,
-    // seulement à la seconde demande, qui confirme qu'elle sera remplacée.
+    // Une campagne neuve pour le même compte, sans relire sa sauvegarde, seulement à la seconde demande, qui
+    // confirme : le niveau atteint, ou la sauvegarde illisible, serait remplacé.
     void bouton_nouveau();
     // Le fichier de la sauvegarde du compte qui n'a pu être lu, tant que la campagne en cours n'est pas la sienne.
     const std::optional<std::string>& obtenir_sauvegarde_refusee() const { return sauvegarde_refusee_; }
@@ -123,6 +127,11 @@ private:
     void prendre_partie_courante();
     void arreter_chrono();
     void demarrer_chrono_si_en_cours();
+    // La reprise du compte après un coup (la partie courante), ou entière (campagne installée, écriture précédente
+    // manquée). Rien tant que la sauvegarde du compte est refusée : la campagne montrée n'est pas la sienne. Un échec
+    // est dit une fois, et la prochaine écriture sera entière.
+    void garder_reprise(bool entiere);
+    void garder_face();
     void montrer(const std::string& texte, bandeau_message_3d::gravite g = bandeau_message_3d::gravite::erreur);
     niveau_pkg::niveau_ptr niveau_courant() const { return la_campagne_->obtenir_niveau_courant(); }
 
@@ -134,6 +143,8 @@ private:
     std::shared_ptr<campagne_3d_pkg::campagne_affichable> camp_;
     std::optional<std::string> sauvegarde_refusee_;
     bool confirmer_nouveau_ = false;
+    bool reprise_en_retard_ = false;
+    std::string compte_a_supprimer_;  // le compte de la question posée, vide sans question
     partie_en_cours_pkg::partie_en_cours partie_;
 };
 

@@ -285,6 +285,15 @@ void controleur_libre::abandonner() {
 }
 
 void controleur_libre::recommencer() {
+    const int chemins = listes_pkg<grille_pkg::chemin_ptr>::taille_liste(la_partie_->obtenir_chemins());
+    if (chemins > 0 && !confirmer_recommencer_) {
+        confirmer_recommencer_ = true;
+        const std::string quoi = chemins == 1 ? "le chemin" : "les " + std::to_string(chemins) + " chemins";
+        affich_->montrer_message("Effacer " + quoi + " de la grille ? R pour confirmer.",
+                                 bandeau_message_3d::gravite::information);
+        return;
+    }
+    confirmer_recommencer_ = false;
     compter_temps(false);
     const auto record = la_partie_->meilleur_record();
     std::error_code erreur;
@@ -308,6 +317,7 @@ std::string controleur_libre::obtenir_nom_grille() const {
 }
 
 void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
+    confirmer_recommencer_ = false;
     if (r.valide > 0 || r.supprime > 0 || r.revelees > 0 || r.conseil) {
         // Le temps d'abord : la grille finie par ce coup garde le sien comme record.
         compter_temps(true);
@@ -317,6 +327,8 @@ void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
 }
 
 bool controleur_libre::touche(std::int32_t symbole) {
+    // Une confirmation ne vaut que pour la touche qui suit.
+    if (symbole != 'r') confirmer_recommencer_ = false;
     switch (symbole) {
     case touches::ECHAP:
     case 'b':

@@ -59,7 +59,8 @@ public:
     partie_en_cours_pkg::partie_en_cours& partie_en_cours() { return partie_; }
     // La partie est abandonnée (sa progression reste enregistrée) : l'accueil revient.
     void abandonner();
-    // Efface la progression de la grille (son record mis à part) et la reprend de zéro.
+    // Efface la progression de la grille (son record mis à part) et la reprend de zéro ; une grille qui a des
+    // chemins ne recommence qu'à la seconde demande, qui confirme.
     void recommencer();
     etat obtenir_etat() const { return partie_.obtenir_etat(); }
     // Nom de la grille choisie, sans ".xml".
@@ -107,6 +108,7 @@ private:
     void garder_le_temps();
 
     const mode_pkg::services services_;
+    bool confirmer_recommencer_ = false;
     std::unique_ptr<accueil> accueil_;
     grille_libre_pkg::grille_libre_ptr la_partie_;
     std::shared_ptr<grille_libre_3d_pkg::grille_libre_affichable> affich_;

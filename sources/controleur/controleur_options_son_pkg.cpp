@@ -7,6 +7,11 @@ namespace controleur_options_son_pkg {
 
 using option_son_3d_pkg::ligne_musique;
 
+void appliquer_sons(const reglages_pkg::reglages& r) {
+    musique_pkg::modifier_musique(r.musique());
+    musique_pkg::modifier_bruitage(r.bruitages());
+}
+
 controleur_options_son::controleur_options_son(const mode_pkg::services& s)
     : reglages_(s.reglages), souris_(s.file, s.selection), retour_(s.modes) {}
 
@@ -40,10 +45,14 @@ int controleur_options_son::obtenir_courante() const {
 void controleur_options_son::basculer_musique() {
     if (musique_pkg::musique_est_actif()) musique_pkg::stop_musique_menu();
     musique_pkg::modifier_musique(!musique_pkg::musique_est_actif());
+    reglages_.modifier_musique(musique_pkg::musique_est_actif());
     musique_pkg::musique_menu();
 }
 
-void controleur_options_son::basculer_bruitage() { musique_pkg::modifier_bruitage(!musique_pkg::bruitage_est_actif()); }
+void controleur_options_son::basculer_bruitage() {
+    musique_pkg::modifier_bruitage(!musique_pkg::bruitage_est_actif());
+    reglages_.modifier_bruitages(musique_pkg::bruitage_est_actif());
+}
 
 void controleur_options_son::basculer_premiers_pas() { reglages_.modifier_premiers_pas(!reglages_.premiers_pas()); }
 

@@ -1,5 +1,4 @@
-// Mode des options : musique et bruitages, allumés ou éteints pour la séance ; premiers pas guidés, gardés dans les
-// réglages du joueur.
+// Mode des options : musique, bruitages et premiers pas guidés, gardés dans les réglages du joueur.
 #pragma once
 
 #include "groupe_recepteurs_pkg.hpp"
@@ -11,6 +10,9 @@
 #include <memory>
 
 namespace controleur_options_son_pkg {
+
+// Au démarrage : la musique et les bruitages tels que le joueur les a laissés.
+void appliquer_sons(const reglages_pkg::reglages& r);
 
 class controleur_options_son final : public mode_pkg::mode {
 public:

@@ -2,6 +2,7 @@
 #include "controleur_pkg.hpp"
 
 #include "application_pkg.hpp"
+#include "controleur_options_son_pkg.hpp"
 #include "emplacements_pkg.hpp"
 
 namespace controleur_pkg {
@@ -67,6 +68,14 @@ void tessaline(scene_pkg::fenetre& la_fenetre, file_evenements_pkg::file_eveneme
     const horloge_pkg::horloge& horloge = horloge_pkg::horloge_systeme();
     application_pkg::application application;
     reglages_pkg::reglages reglages(emplacements_pkg::repertoire_joueur() + "reglages.xml");
+    controleur_options_son_pkg::appliquer_sons(reglages);
+    // Le plein écran laissé à la dernière séance revient ; chaque bascule (F11) est gardée aussitôt.
+    if (reglages.plein_ecran()) la_fenetre.mettre_plein_ecran(true);
+    la_fenetre.suivre_plein_ecran([&reglages](bool oui) { reglages.modifier_plein_ecran(oui); });
+    struct fin_du_suivi {
+        scene_pkg::fenetre& f;
+        ~fin_du_suivi() { f.suivre_plein_ecran(nullptr); }
+    } fin{la_fenetre};
     application_pkg::installer_modes(application, {.modes = application,
                                                    .file = file,
                                                    .selection = recepteur_souris_pkg::selection_scene(),

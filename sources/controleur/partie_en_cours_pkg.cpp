@@ -4,6 +4,7 @@
 #include "bruitages_pkg.hpp"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <variant>
@@ -40,7 +41,8 @@ void partie_en_cours::commencer(jeu_sur_grille_pkg::jeu_sur_grille& jeu, coeur_j
     aide_ = &aide;
     jeu_ = &jeu;
     echelle_.emplace(*jeu.obtenir_grille());
-    echelle_->preparer(chemins());
+    routes_ = chemins();
+    echelle_->preparer(routes_);
     guidee_ = premiere_grille && reglages_.premiers_pas() && !jeu.terminee();
     phrase_guidee_ = false;
     chemins_guides_ = 0;
@@ -66,9 +68,15 @@ void partie_en_cours::desactiver() { recepteurs_.desactiver(); }
 
 void partie_en_cours::jouer(const coeur_jeu_pkg::compte_rendu& r) {
     bruitages_pkg::annoncer(r);
+    const bool chemins_changes = r.valide > 0 || r.supprime > 0;
+    if (chemins_changes) {
+        std::vector<solveur_pkg::route> apres = chemins();
+        if (!rejoue_) jeu_->obtenir_historique().noter(historique_pkg::difference(routes_, apres));
+        routes_ = std::move(apres);
+    }
     if (echelle_) {
-        if (r.valide > 0 || r.supprime > 0 || r.revelees > 0) {
-            const std::vector<solveur_pkg::route> valides = chemins();
+        if (chemins_changes || r.revelees > 0) {
+            const std::vector<solveur_pkg::route>& valides = routes_;
             echelle_->effacer();
             regles_.marquer(echelle_->marques(valides));
             if (r.valide > 0) echelle_->preparer(valides);
@@ -170,6 +178,28 @@ void partie_en_cours::deplacer_vers(const case_simple_pkg::coordonnees& c) {
     if (!r.non_adjacente) jouer(r);
 }
 
+void partie_en_cours::appuyer() {
+    if (coeur_ && coeur_->obtenir_etat() == coeur_jeu_pkg::etat::RECHERCHE) valider();
+}
+
+void partie_en_cours::glisser(const case_simple_pkg::coordonnees& c) {
+    if (!coeur_) return;
+    if (coeur_->obtenir_etat() != coeur_jeu_pkg::etat::CONSTRUCTION || !jeu_->obtenir_grille()->contient(c)) {
+        deplacer_vers(c);
+        return;
+    }
+    while (coeur_->obtenir_etat() == coeur_jeu_pkg::etat::CONSTRUCTION && jeu_->obtenir_curseur() != c) {
+        const case_simple_pkg::coordonnees ici = jeu_->obtenir_curseur();
+        const int dx = c.x - ici.x;
+        const int dy = c.y - ici.y;
+        const direction d = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? direction::droite : direction::gauche)
+                                                         : (dy > 0 ? direction::haut : direction::bas);
+        const coeur_jeu_pkg::compte_rendu r = coeur_->deplacer(d);
+        jouer(r);
+        if (!r.deplace) return;
+    }
+}
+
 void partie_en_cours::valider() {
     if (coeur_) jouer(coeur_->valider());
 }
@@ -185,7 +215,40 @@ void partie_en_cours::annuler() {
 void partie_en_cours::utiliser_aide() {
     if (!coeur_) return;
     regles_.avant_aide();
-    jouer(coeur_->utiliser_aide());
+    const coeur_jeu_pkg::compte_rendu r = coeur_->utiliser_aide();
+    jouer(r);
+    // Une aide qui ne montre rien dit pourquoi, sinon le joueur croit la touche sans effet.
+    using coeur_jeu_pkg::aide_refusee;
+    if (r.aide == aide_refusee::sans_points) {
+        dire("Aide : choisissez d'abord des points avec + (10 points par case dévoilée).", ton::alerte);
+    } else if (r.aide == aide_refusee::hors_chiffre) {
+        dire("Aide : placez le curseur sur un chiffre libre plus grand que 1, ou tracez un chemin.", ton::alerte);
+    }
+}
+
+void partie_en_cours::parcourir_historique(bool en_arriere) {
+    if (!coeur_) return;
+    historique_pkg::historique& h = jeu_->obtenir_historique();
+    const historique_pkg::coup* suivant = en_arriere ? h.a_defaire() : h.a_refaire();
+    if (suivant == nullptr) {
+        dire(en_arriere ? "Rien à annuler." : "Rien à refaire.", ton::conseil);
+        return;
+    }
+    const historique_pkg::coup coup = en_arriere ? historique_pkg::inverse(*suivant) : *suivant;
+    const std::vector<solveur_pkg::route> avant = routes_;
+    const std::vector<solveur_pkg::route> attendu = historique_pkg::appliquer(avant, coup);
+    // L'historique bouge d'abord : la reprise écrite pendant les coups rejoués le dit déjà à sa place.
+    en_arriere ? h.reculer() : h.avancer();
+    rejoue_ = true;
+    for (const auto& r : coup.retires) jouer(coeur_->effacer_chemin_en(r.front()));
+    for (const auto& r : coup.poses) jouer(coeur_->jouer_chemin(r));
+    rejoue_ = false;
+    if (historique_pkg::memes_chemins(attendu, routes_)) return;
+    // Refusé, en tout ou en partie : ce qui a bougé devient un coup comme un autre.
+    en_arriere ? h.avancer() : h.reculer();
+    h.noter(historique_pkg::difference(avant, routes_));
+    bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
+    dire(en_arriere ? "Ce coup ne peut plus être annulé." : "Ce coup ne peut plus être refait.", ton::alerte);
 }
 
 void partie_en_cours::modifier_points_aide(int add) {
@@ -203,10 +266,18 @@ bool partie_en_cours::recepteur_grille::accepter(evenement_pkg::evenement& evene
     }
     const std::string nom = evenement_pkg::nom_de(evenement);
     if (nom.empty()) return false;
-    if (nom == "deplacer_curseur") {
+    if (nom == "deplacer_curseur" || nom == "glisser") {
         const auto* c = std::get_if<case_simple_pkg::coordonnees>(&evenement.donnee);
         if (c == nullptr) return false;
-        partie_.deplacer_vers(*c);
+        if (nom == "glisser") {
+            partie_.glisser(*c);
+        } else {
+            partie_.deplacer_vers(*c);
+        }
+        return true;
+    }
+    if (nom == "appuie") {
+        partie_.appuyer();
         return true;
     }
     for (const auto& [nom_action, faire] : actions) {
@@ -221,6 +292,15 @@ bool partie_en_cours::recepteur_grille::accepter(evenement_pkg::evenement& evene
 bool partie_en_cours::recepteur_clavier::accepter(evenement_pkg::evenement& evenement) {
     if (evenement.type != evenement_pkg::TOUCHE_APPUYEE) return false;
     partie_.touche_pendant_le_guide();
+    // Ctrl+Z (à sa place en QWERTY comme en AZERTY), Ctrl+Maj+Z et Ctrl+Y.
+    if (evenement.controle) {
+        switch (evenement.touche) {
+        case 'z':
+        case 'w': partie_.parcourir_historique(!evenement.majuscule); return true;
+        case 'y': partie_.parcourir_historique(false); return true;
+        default: return false;
+        }
+    }
     switch (evenement.touche) {
     case touches::ESPACE: partie_.valider(); return true;
     case touches::RETOUR_ARRIERE: partie_.supprimer(); return true;

@@ -69,11 +69,20 @@ public:
     void deplacer(grille_pkg::direction d);
     // Un saut de la souris pendant la construction d'un chemin n'est pas un coup : rien ne se passe.
     void deplacer_vers(const case_simple_pkg::coordonnees& c);
+    // Bouton gauche appuyé sur un chiffre libre : le chemin commence aussitôt.
+    void appuyer();
+    // Bouton tenu, le pointeur entre dans une case : le chemin la suit case par case (un geste plus rapide que les
+    // images ne laisse pas de trou), jusqu'au premier pas refusé ; sans chemin, le curseur y va.
+    void glisser(const case_simple_pkg::coordonnees& c);
     void valider();
     void supprimer();
     void annuler();
     void utiliser_aide();
     void modifier_points_aide(int add);
+    // Défait le dernier coup de l'historique de la grille (en_arriere), ou rejoue le dernier défait, comme le joueur
+    // l'aurait fait à la main : les points et le crédit d'aide suivent. L'aide dépensée n'est pas un coup : ni rendue,
+    // ni cachée. Un coup que la grille refuse de défaire (grille finie) est dit, et l'historique reste où il était.
+    void parcourir_historique(bool en_arriere);
 
     // Le maître du jeu, gratuit ou payant selon la politique du cœur : les chemins faux, un cran de plus sur
     // l'échelle d'indices, les chemins possibles du chiffre sous le curseur. Un déplacement quitte l'échelle, un coup
@@ -126,6 +135,10 @@ private:
     regles_du_mode& regles_;
     reglages_pkg::reglages& reglages_;
     jeu_sur_grille_pkg::jeu_sur_grille* jeu_ = nullptr;
+    // Les chemins validés après le dernier coup, d'où l'historique tire chaque coup nouveau ; pas pendant qu'il
+    // rejoue les siens.
+    std::vector<solveur_pkg::route> routes_;
+    bool rejoue_ = false;
     // Bâtie avec la partie, qui commence à part la preuve d'unicité de sa grille.
     std::optional<echelle_indices_pkg::echelle> echelle_;
     bool guidee_ = false;

@@ -72,6 +72,7 @@ struct evenement {
     // Clavier (types 2 et 3).
     std::int32_t touche = 0;
     bool majuscule = false;  // une touche Maj est tenue
+    bool controle = false;   // une touche Ctrl est tenue
 
     // Souris (types 4, 5 et 6) : numéro du bouton pour un appui ou un relâchement,
     // masque des boutons tenus (bit 0 = gauche) pour un mouvement.

@@ -31,15 +31,25 @@ void campagne::initialiser_campagne() {
     est_initialise = true;
 }
 
-void campagne::sauvegarder_campagne() const {
-    const std::string repertoire = emplacements_pkg::obtenir_session_joueur(nom_session);
+void campagne::sauvegarder_dans(const std::string& repertoire, fichier_xml_pkg::lot_ecriture& lot,
+                                bool avec_historique) const {
     std::error_code erreur;
     std::filesystem::create_directories(repertoire, erreur);  // un échec se dira à l'écriture du premier fichier
-    fichier_xml_pkg::lot_ecriture lot;
     for (int i = 1; i <= NOMBRE_NIVEAUX; ++i) {
-        niveau_numero(i)->sauvegarder_les_six_parties_composant_le_niveau(repertoire, lot);
+        niveau_numero(i)->sauvegarder_les_six_parties_composant_le_niveau(repertoire, lot, avec_historique);
     }
+}
+
+void campagne::sauvegarder_dans(const std::string& repertoire) const {
+    fichier_xml_pkg::lot_ecriture lot;
+    sauvegarder_dans(repertoire, lot);
     lot.valider();
+}
+
+void campagne::sauvegarder_partie_courante(const std::string& repertoire) const {
+    const niveau_pkg::niveau_ptr niveau = obtenir_niveau_courant();
+    const int face = niveau->obtenir_numero_partie_courante();
+    niveau->obtenir_partie(face)->sauvegarder_partie_campagne(repertoire, niveau->nom_fichier_sauvegarde(face), true);
 }
 
 bool campagne::sauvegarde_existe() const {
@@ -53,8 +63,7 @@ bool campagne::sauvegarde_existe() const {
     return false;
 }
 
-void campagne::charger_campagne() {
-    const std::string repertoire = emplacements_pkg::obtenir_session_joueur(nom_session);
+void campagne::charger_depuis(const std::string& repertoire) {
     fichier_xml_pkg::nettoyer_temporaires(repertoire);
     for (int i = 1; i <= NOMBRE_NIVEAUX; ++i) {
         niveau_numero(i)->charger_les_six_parties_composant_le_niveau(repertoire);

@@ -35,9 +35,11 @@ void coeur::conclure(compte_rendu& r) {
         break;
     case issue_chemin::non_termine: etat_ = etat::CONSTRUCTION; break;
     case issue_chemin::non_valide:
+        // Arrivé trop tôt sur le chiffre jumeau : le pas est repris, le travail du joueur reste.
         r.invalide = true;
-        jeu_.annuler_chemin_courant();
-        etat_ = etat::RECHERCHE;
+        r.refuse = true;
+        jeu_.chemin_en_construction()->retour();
+        etat_ = etat::CONSTRUCTION;
         break;
     }
 }
@@ -62,6 +64,7 @@ compte_rendu coeur::deplacer(direction d) {
             return r;
         }
         conclure(r);
+        if (r.refuse) return r;
     }
     r.deplace = jeu_.placer_curseur(grille_pkg::voisine(jeu_.obtenir_curseur(), d));
     r.refuse = !r.deplace;
@@ -129,7 +132,10 @@ void coeur::reveler(const grille_pkg::chemin& solution, bool meme_sens, int jusq
 
 void coeur::aide_en_recherche(compte_rendu& r) {
     const auto terminale = terminale_libre_sous_curseur();
-    if (!terminale || terminale->valeur() <= 1) return;
+    if (!terminale || terminale->valeur() <= 1) {
+        r.aide = aide_refusee::hors_chiffre;
+        return;
+    }
     const grille_pkg::chemin_ptr solution = jeu_.obtenir_grille()->trouver_chemin_solution(terminale);
     aide_.reinitialiser_chemin_aide(terminale);
     const int nb = std::min((terminale->valeur() - 1) * points_par_case_aide, aide_.obtenir_compteur_aide()) /
@@ -189,7 +195,10 @@ compte_rendu coeur::effacer_chemin_en(const coordonnees& c) {
 
 compte_rendu coeur::utiliser_aide() {
     compte_rendu r;
-    if (aide_.obtenir_compteur_aide() < points_par_case_aide) return r;
+    if (aide_.obtenir_compteur_aide() < points_par_case_aide) {
+        r.aide = aide_refusee::sans_points;
+        return r;
+    }
     try {
         if (etat_ == etat::RECHERCHE) {
             aide_en_recherche(r);

@@ -18,17 +18,21 @@ enum class etat : std::uint8_t { RECHERCHE = 0, CONSTRUCTION = 1 };
 
 // Ce qu'un coup a produit. Plusieurs choses peuvent arriver ensemble : un pas qui termine un chemin
 // invalide l'annule (invalide) et déplace quand même le curseur (deplace).
+// Pourquoi une demande d'aide n'a rien montré, pour le dire au joueur.
+enum class aide_refusee { non, sans_points, hors_chiffre };
+
 struct compte_rendu {
     bool deplace = false;        // le curseur a changé de case
     bool refuse = false;         // pas refusé : hors de la grille, case prise ou mauvais chiffre
     bool non_adjacente = false;  // en construction, la souris a sauté une case : rien n'est fait
     bool commence = false;       // un chemin part de la case terminale du curseur
     int valide = 0;              // cases du chemin qui vient d'être validé
-    bool invalide = false;       // le chemin a touché trop tôt un chiffre égal : il est annulé
+    bool invalide = false;       // le chemin a touché trop tôt un chiffre égal : ce pas est refusé, le chemin reste
     bool annule = false;         // le joueur a abandonné le chemin en construction
     int supprime = 0;            // cases du chemin validé retiré
     int revelees = 0;            // cases de la solution montrées par l'aide
     bool conseil = false;        // un indice ou une vérification demandés au maître du jeu
+    aide_refusee aide = aide_refusee::non;
     bool operator==(const compte_rendu&) const = default;
 };
 

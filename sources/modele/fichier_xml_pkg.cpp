@@ -147,13 +147,16 @@ std::string nature(mode_t mode) {
     return "fichier spécial";
 }
 
-// Le répertoire sur le disque après un renommage : sinon, après une coupure, le nouveau nom peut s'y perdre.
+}  // namespace
+
 void synchroniser_repertoire(const std::string& chemin) {
     const std::filesystem::path parent = std::filesystem::path(chemin).parent_path();
     const lecture_fichier_pkg::descripteur repertoire(
         ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (repertoire.fd() >= 0) ::fsync(repertoire.fd());
 }
+
+namespace {
 
 void remplacer(const std::string& temporaire, const std::string& chemin) {
     // Un écrivain dont le temporaire a disparu (effacé par un autre) le voit ici et le dit.

@@ -66,6 +66,10 @@ private:
 // Efface du répertoire les temporaires d'écriture laissés par un écrivain arrêté avant son renommage.
 void nettoyer_temporaires(const std::string& repertoire);
 
+// Met sur le disque le répertoire qui contient chemin, après un renommage : sinon, après une coupure, le nouveau
+// nom peut s'y perdre.
+void synchroniser_repertoire(const std::string& chemin);
+
 // Imprime l'élément racine et l'écrit atomiquement.
 void sauvegarder(const pugi::xml_node& racine, const std::string& chemin);
 

@@ -148,6 +148,7 @@ void grille_libre::sauvegarder_progression(const std::string& chemin) const {
     if (terminee()) racine.append_attribute("resolue").set_value("1");
     grille_courante->grille_xml(racine);
     chemins_joues_xml(racine);
+    historique_.ecrire(racine);
     fichier_xml_pkg::sauvegarder(racine, chemin);
 }
 
@@ -165,6 +166,7 @@ void grille_libre::reprendre_progression(const std::string& chemin) {
     if (const auto ecart = difference_d_enigme(*grille_courante, *lue.grille)) {
         throw ERREUR_PROGRESSION_D_UNE_AUTRE_GRILLE(chemin + " : " + *ecart);
     }
+    historique_pkg::historique historique_lu = lire_historique(racine, lue.grille->taille(), chemin);
 
     grille_courante = lue.grille;
     les_chemins = lue.chemins;
@@ -175,6 +177,7 @@ void grille_libre::reprendre_progression(const std::string& chemin) {
     record_.reset();
     if (record_temps) record_ = record{*record_temps, static_cast<int>(record_indices.value_or(0))};
     compteur_aide = 0;
+    historique_ = std::move(historique_lu);
 }
 
 }  // namespace grille_libre_pkg

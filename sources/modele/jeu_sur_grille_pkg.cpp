@@ -1,6 +1,8 @@
 // Base commune des parties sur une grille : chemins, curseur, fin de partie.
 #include "jeu_sur_grille_pkg.hpp"
 
+#include <iostream>
+
 namespace jeu_sur_grille_pkg {
 
 namespace {
@@ -23,6 +25,16 @@ void jeu_sur_grille::annuler_chemin_courant() {
     if (!chemin_courant->est_initialise()) return;
     defaire(*chemin_courant);
     chemin_courant = std::make_shared<grille_pkg::chemin>();
+}
+
+historique_pkg::historique jeu_sur_grille::lire_historique(const pugi::xml_node& racine, int taille_grille,
+                                                           const std::string& chemin_fichier) {
+    try {
+        return historique_pkg::historique::lire(racine, taille_grille);
+    } catch (const erreur_pkg::erreur& e) {
+        std::cout << "Historique illisible, oublié : " << chemin_fichier << " : " << e.what() << std::endl;
+        return {};
+    }
 }
 
 bool jeu_sur_grille::terminee() const {

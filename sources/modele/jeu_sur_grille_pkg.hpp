@@ -10,6 +10,7 @@
 
 #include "erreur_pkg.hpp"
 #include "grille_pkg.hpp"
+#include "historique_pkg.hpp"
 #include "listes_pkg.hpp"
 
 namespace jeu_sur_grille_pkg {
@@ -56,6 +57,10 @@ public:
     pugi::xml_node chemins_joues_xml(pugi::xml_node parent) const;
     bool est_valide() const;
 
+    // Les coups joués sur cette grille, pour annuler et refaire ; gardés avec la reprise de la partie.
+    historique_pkg::historique& obtenir_historique() { return historique_; }
+    const historique_pkg::historique& obtenir_historique() const { return historique_; }
+
     void initialiser_curseur() { curseur = {1, 1}; }
     coordonnees obtenir_curseur() const { return curseur; }
 
@@ -99,6 +104,7 @@ protected:
     listes_chemin_pkg::liste les_chemins = listes_chemin_pkg::liste_vide();
     coordonnees curseur{1, 1};
     chemin_ptr chemin_courant = std::make_shared<grille_pkg::chemin>();
+    historique_pkg::historique historique_;
 
     // Valide le chemin courant s'il est complet et rend son nombre de cases.
     int valider_chemin() {
@@ -152,6 +158,10 @@ protected:
         }
         return lue;
     }
+
+    // L'historique de la racine ; illisible, il est oublié et la sortie standard le dit : les chemins, eux, restent.
+    static historique_pkg::historique lire_historique(const pugi::xml_node& racine, int taille_grille,
+                                                      const std::string& chemin_fichier);
 
     // La grille du premier enfant de la racine, quel que soit son nom, nommée nom_partie.
     static grille_ptr grille_de_partie(const pugi::xml_node& racine, const std::string& nom_partie,

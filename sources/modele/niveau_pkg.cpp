@@ -101,9 +101,10 @@ void niveau::charger_les_six_parties_composant_le_niveau(const std::string& repe
 }
 
 void niveau::sauvegarder_les_six_parties_composant_le_niveau(const std::string& repertoire,
-                                                             fichier_xml_pkg::lot_ecriture& lot) const {
+                                                             fichier_xml_pkg::lot_ecriture& lot,
+                                                             bool avec_historique) const {
     for (int i = 1; i <= NOMBRE_PARTIES; ++i) {
-        les_parties[rang(i)]->sauvegarder_partie_campagne(repertoire, nom_fichier_sauvegarde(i), lot);
+        les_parties[rang(i)]->sauvegarder_partie_campagne(repertoire, nom_fichier_sauvegarde(i), lot, avec_historique);
     }
 }
 

@@ -71,7 +71,8 @@ public:
     void charger_les_six_parties_composant_le_niveau(const std::string& repertoire);
     // Dans le lot de la sauvegarde de la campagne.
     void sauvegarder_les_six_parties_composant_le_niveau(const std::string& repertoire,
-                                                         fichier_xml_pkg::lot_ecriture& lot) const;
+                                                         fichier_xml_pkg::lot_ecriture& lot,
+                                                         bool avec_historique = false) const;
 
     // Nom de la partie i sans blancs, suivi de ".xml" (grille initiale) ou ".save.xml" (sauvegarde).
     std::string nom_fichier_initial(int i) const;

@@ -39,7 +39,7 @@ pugi::xml_node partie::partie_xml(pugi::xml_node parent) const {
     return element;
 }
 
-std::string partie::document_partie_campagne() const {
+std::string partie::document_partie_campagne(bool avec_historique) const {
     pugi::xml_document document;
     pugi::xml_node racine = document.append_child("partie");
     fichier_xml_pkg::ecrire_entier(racine, "aide", points_aide_utilises);
@@ -47,17 +47,18 @@ std::string partie::document_partie_campagne() const {
     fichier_xml_pkg::ecrire_entier(racine, "timer", secondes_ecrites(*tps));
     grille_courante->grille_xml(racine);
     chemins_joues_xml(racine);
+    if (avec_historique) historique_.ecrire(racine);
     return fichier_xml_pkg::imprimer(racine);
 }
 
 void partie::sauvegarder_partie_campagne(const std::string& repertoire_de_sauvegarde,
-                                         const std::string& nom_partie) const {
-    fichier_xml_pkg::ecrire_fichier(repertoire_de_sauvegarde + nom_partie, document_partie_campagne());
+                                         const std::string& nom_partie, bool avec_historique) const {
+    fichier_xml_pkg::ecrire_fichier(repertoire_de_sauvegarde + nom_partie, document_partie_campagne(avec_historique));
 }
 
 void partie::sauvegarder_partie_campagne(const std::string& repertoire_de_sauvegarde, const std::string& nom_partie,
-                                         fichier_xml_pkg::lot_ecriture& lot) const {
-    lot.ecrire(repertoire_de_sauvegarde + nom_partie, document_partie_campagne());
+                                         fichier_xml_pkg::lot_ecriture& lot, bool avec_historique) const {
+    lot.ecrire(repertoire_de_sauvegarde + nom_partie, document_partie_campagne(avec_historique));
 }
 
 void partie::charger_chemins_joues(const pugi::xml_node& noeud_chemins_joues) {
@@ -74,6 +75,7 @@ void partie::charger_partie_campagne(const std::string& repertoire_de_sauvegarde
     const auto timer_lu = fichier_xml_pkg::lire_reel_facultatif(racine, "timer", 0.0, static_cast<double>(TIMER_MAX));
 
     const partie_lue lue = lire_partie_jouee(racine, nom_partie, chemin_fichier);
+    const historique_pkg::historique historique_lu = lire_historique(racine, lue.grille->taille(), chemin_fichier);
 
     score = static_cast<int>(score_lu.value_or(0));
     points_aide_utilises = static_cast<int>(aide_lue.value_or(0));
@@ -81,6 +83,7 @@ void partie::charger_partie_campagne(const std::string& repertoire_de_sauvegarde
     grille_courante = lue.grille;
     les_chemins = lue.chemins;
     chemin_courant = std::make_shared<grille_pkg::chemin>();
+    historique_ = historique_lu;
 }
 
 }  // namespace partie_pkg

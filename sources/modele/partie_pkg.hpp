@@ -50,11 +50,14 @@ public:
     timer_pkg::temps_ptr obtenir_temps_ptr() const { return tps; }
 
     pugi::xml_node partie_xml(pugi::xml_node parent) const;
-    void sauvegarder_partie_campagne(const std::string& repertoire_de_sauvegarde, const std::string& nom_partie) const;
+    // avec_historique : pour la reprise, les coups joués suivent les chemins ; la sauvegarde du compte ne les a pas.
+    void sauvegarder_partie_campagne(const std::string& repertoire_de_sauvegarde, const std::string& nom_partie,
+                                     bool avec_historique = false) const;
     // Dans le lot d'une sauvegarde de campagne : écrite avec les cinquante-neuf autres, ou pas du tout.
     void sauvegarder_partie_campagne(const std::string& repertoire_de_sauvegarde, const std::string& nom_partie,
-                                     fichier_xml_pkg::lot_ecriture& lot) const;
-    // Tout est lu avant de remplacer quoi que ce soit : un fichier refusé laisse la partie intacte.
+                                     fichier_xml_pkg::lot_ecriture& lot, bool avec_historique = false) const;
+    // Tout est lu avant de remplacer quoi que ce soit : un fichier refusé laisse la partie intacte. Un historique
+    // illisible est oublié (dit sur la sortie standard), les chemins restent.
     void charger_partie_campagne(const std::string& repertoire_de_sauvegarde, const std::string& nom_partie);
     void charger_chemins_joues(const pugi::xml_node& noeud_chemins_joues);
 
@@ -65,7 +68,7 @@ protected:
 
 private:
     // Le fichier d'une partie de campagne, imprimé.
-    std::string document_partie_campagne() const;
+    std::string document_partie_campagne(bool avec_historique) const;
     timer_pkg::temps_ptr tps;
     int score = 0;
     int points_aide_utilises = 0;

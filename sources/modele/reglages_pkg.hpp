@@ -16,16 +16,29 @@ public:
     // prochaine déduction se montre de lui-même pendant les trois premiers chemins. Oui par défaut ; le guide
     // l'éteint une fois mené au bout, les options le rallument.
     bool premiers_pas() const { return premiers_pas_; }
-    // Écrit aussitôt ; un échec (disque plein...) est dit sur la sortie standard et le réglage vaut pour la séance.
-    void modifier_premiers_pas(bool oui);
+    // Musique et bruitages : allumés par défaut. Plein écran : non par défaut.
+    bool musique() const { return musique_; }
+    bool bruitages() const { return bruitages_; }
+    bool plein_ecran() const { return plein_ecran_; }
+
+    // Chacun écrit aussitôt s'il change ; un échec (disque plein...) est dit sur la sortie standard et le réglage
+    // vaut pour la séance.
+    void modifier_premiers_pas(bool oui) { modifier(premiers_pas_, oui); }
+    void modifier_musique(bool oui) { modifier(musique_, oui); }
+    void modifier_bruitages(bool oui) { modifier(bruitages_, oui); }
+    void modifier_plein_ecran(bool oui) { modifier(plein_ecran_, oui); }
 
     const std::optional<std::string>& refus() const { return refus_; }
 
 private:
+    void modifier(bool& reglage, bool oui);
     void ecrire() const;
 
     std::string chemin_;
     bool premiers_pas_ = true;
+    bool musique_ = true;
+    bool bruitages_ = true;
+    bool plein_ecran_ = false;
     std::optional<std::string> refus_;
 };
 

@@ -44,7 +44,7 @@ void accueil_grille_libre_affichable::initialiser() {
     for (const auto& entree : entrees_ | std::views::reverse) {
         ajouter_sous_objet(entree);
     }
-    ajouter_sous_objet(piece_pkg::creer_etiquette("Choississez une action : ", affichage_texte_pkg::blanc, 0.8f,
+    ajouter_sous_objet(piece_pkg::creer_etiquette("Choisissez une action : ", affichage_texte_pkg::blanc, 0.8f,
                                                   {0.0f, 3.0f, -10.0f}));
     // En bas, à droite du bouton « precedent » des listes ; deux fois plus loin que le cadre des écrans de jeu.
     message_->definir_echelle(1.8f);

@@ -8,7 +8,7 @@ bouton_plaque_pkg::apparence apparence_de(t_bouton_ecriture le_type) {
     if (le_type == t_bouton_ecriture::VALIDER) {
         return {"valider", "bouton_ancien", "bouton_ancien_actif", 0.5f, 0.17f, 1.6f, 1.4f, "ecriture_valider"};
     }
-    return {"precedent", "bouton_ancien", "bouton_ancien_actif", 0.5f, 0.17f, 1.6f, 1.4f, "ecriture_precedent"};
+    return {"Précédent", "bouton_ancien", "bouton_ancien_actif", 0.5f, 0.17f, 1.6f, 1.4f, "ecriture_precedent"};
 }
 } // namespace
 

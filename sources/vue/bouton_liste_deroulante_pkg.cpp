@@ -12,7 +12,7 @@ bouton_plaque_pkg::apparence apparence_de(t_bouton_deroulant le_type) {
         return {"OK", "bouton_ancien", "bouton_ancien_actif", 0.5f, 0.17f, 2.0f, 1.8f, "liste_valider"};
     case t_bouton_deroulant::PRECEDENT: break;
     }
-    return {"precedent", "bouton_ancien", "bouton_ancien_actif", 0.5f, 0.17f, 1.2f, 1.0f, "precedent"};
+    return {"Précédent", "bouton_ancien", "bouton_ancien_actif", 0.5f, 0.17f, 1.2f, 1.0f, "precedent"};
 }
 } // namespace
 

@@ -131,9 +131,9 @@ void case_affichable::dessiner_marque() const {
 }
 
 void case_affichable::sourisappuie(const evenement_pkg::evenement& evenement) {
-    // Un cran de molette n'appuie sur rien : il ne doit pas repeindre la case de l'éditeur.
-    namespace boutons = evenement_pkg::boutons;
-    if (evenement.bouton == boutons::MOLETTE_HAUT || evenement.bouton == boutons::MOLETTE_BAS) {
+    // Seul le bouton gauche appuie : un cran de molette ne repeint pas la case de l'éditeur, et le bouton droit, qui
+    // efface au relâchement, ne commence pas de chemin.
+    if (evenement.bouton != evenement_pkg::boutons::GAUCHE) {
         return;
     }
     rapporter(action_appuie);

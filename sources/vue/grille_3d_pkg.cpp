@@ -103,9 +103,11 @@ void grille_affichable::afficher_image() {
             tuile->tracer_tuile();
         }
     }
+    traces_.dessiner_traits(g_->taille());
     for (case_3d_pkg::case_affichable* tuile : dessus_) {
         tuile->afficher_dessus();
     }
+    traces_.dessiner_compteur(g_->taille());
 }
 
 // Le chiffre et la loupe restent dans leur tuile : son quadrilatère suffit à la trouver sous le pointeur.

@@ -4,6 +4,7 @@
 #include "case_3d_pkg.hpp"
 #include "grille_pkg.hpp"
 #include "objet_3d_pkg.hpp"
+#include "traces_chemins_3d_pkg.hpp"
 
 #include <memory>
 #include <string>
@@ -26,9 +27,12 @@ public:
     // Tuile de la case c en temps constant ; std::out_of_range hors de la grille ou avant initialiser.
     virtual case_3d_pkg::classe_case_affichable obtenir_case_affichable(const case_simple_pkg::coordonnees& c) const;
 
-    // Les tuiles dans le repère de la grille. Pour une image, les tuiles d'une même texture à la suite, puis
-    // chiffres et loupes par-dessus ; pour la sélection, le seul quadrilatère de chaque tuile sous son nom.
+    // Les tuiles dans le repère de la grille. Pour une image, les tuiles d'une même texture à la suite, le trait des
+    // chemins, chiffres et loupes par-dessus, puis le compteur du chemin en cours ; pour la sélection, le seul
+    // quadrilatère de chaque tuile sous son nom.
     void afficher() override;
+    // Les chemins à tracer sur les tuiles, donnés par qui connaît la partie.
+    traces_chemins_3d_pkg::traces& traces() { return traces_; }
 
     grille_pkg::grille_ptr obtenir_grille() const { return g_; }
 
@@ -51,6 +55,7 @@ private:
     // Gardés d'une image à l'autre : seules les listes de tuiles sont refaites.
     std::vector<groupe_texture> groupes_;
     std::vector<case_3d_pkg::case_affichable*> dessus_;
+    traces_chemins_3d_pkg::traces traces_;
 };
 
 using classe_grille_affichable = std::shared_ptr<grille_affichable>;

@@ -2,6 +2,7 @@
 #include "grille_jouee_3d_pkg.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace grille_jouee_3d_pkg {
 
@@ -50,16 +51,35 @@ void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin
     }
     if (finie_) return;
     if (gagnee()) {
-        // La grille résolue montre son image : plus de loupe ni de marque, toutes les tuiles finies.
+        // La grille résolue montre son image : plus de loupe, de marque ni de trait, toutes les tuiles finies.
         poser_loupes({});
         marquer({});
+        la_grille_->traces().definir({}, std::nullopt);
         for (int x = 1; x <= taille(); ++x) {
             for (int y = 1; y <= taille(); ++y) la_grille_->obtenir_case_affichable({x, y})->finir_case();
         }
         finie_ = true;
         return;
     }
-    poser_loupes(cases_du_chemin(chemin_aide));
+    // Chaque chemin validé d'un trait, celui en cours du sien avec son compteur ; les loupes quittent les cases déjà
+    // prises par un chemin validé.
+    std::vector<traces_chemins_3d_pkg::trace> traits;
+    std::vector<case_simple_pkg::coordonnees> prises;
+    using chemins = jeu_sur_grille_pkg::listes_chemin_pkg;
+    for (auto l = partie_->obtenir_chemins(); !chemins::est_vide(l); l = chemins::get_suiv(l)) {
+        traits.push_back({cases_du_chemin(chemins::get_elem(l)), false});
+        prises.insert(prises.end(), traits.back().cases.begin(), traits.back().cases.end());
+    }
+    std::optional<traces_chemins_3d_pkg::compteur> compteur;
+    if (const grille_pkg::chemin_ptr en_cours = partie_->chemin_en_construction(); en_cours && en_cours->est_initialise()) {
+        traits.push_back({cases_du_chemin(en_cours), true});
+        compteur = traces_chemins_3d_pkg::compteur{traits.back().cases.back(), en_cours->longueur(),
+                                                   en_cours->obtenir_longueur_maximale()};
+    }
+    la_grille_->traces().definir(std::move(traits), compteur);
+    std::vector<case_simple_pkg::coordonnees> loupes = cases_du_chemin(chemin_aide);
+    std::erase_if(loupes, [&](const case_simple_pkg::coordonnees& c) { return std::ranges::find(prises, c) != prises.end(); });
+    poser_loupes(loupes);
 }
 
 void grille_jouee_affichable::poser_loupes(const std::vector<case_simple_pkg::coordonnees>& cases) {

@@ -12,10 +12,10 @@ namespace {
 const std::array<entrees_menu_pkg::description_entree, nombre_entrees> descriptions{{
     {"Campagne", "jeu_campagne", 3.2f},
     {"Grilles Libres", "jeu_libre", 1.9f},
-    {"Editeur", "editeur", 0.6f},
+    {"Éditeur", "editeur", 0.6f},
     {"Aide", "aide", -0.7f},
-    {"Options musique", "musique", -2.0f},
-    {"Credits", "credits", -3.3f},
+    {"Options sons", "musique", -2.0f},
+    {"Crédits", "credits", -3.3f},
     {"Quitter", "quitter", -4.5f},
 }};
 

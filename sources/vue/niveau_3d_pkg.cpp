@@ -44,6 +44,8 @@ void niveau_affichable::initialiser(niveau_pkg::niveau_ptr niveau_modele) {
     // Sous-objet pour que l'arbre l'anime ; le niveau le dessine lui-même.
     ajouter_sous_objet(le_cube_);
     la_partie_courante_ = modele_->obtenir_numero_partie_courante();
+    // Un niveau repris sur une autre face que la première : le cube s'y tourne.
+    if (la_partie_courante_ != 1) le_cube_->changer_face(la_partie_courante_);
     partie_courante()->activer();
     zoom_ = false;
     est_initialise_ = true;

@@ -6,6 +6,7 @@
 #include "objet_3d_pkg.hpp"
 
 #include <cstdint>
+#include <functional>
 
 namespace scene_pkg {
 
@@ -25,6 +26,10 @@ public:
     virtual bool changer_mode_video(int largeur, int hauteur) = 0;
     virtual void echanger_tampons() = 0;
     virtual void activer_repetition_touches(int delai_ms, int intervalle_ms) = 0;
+    // Plein écran, pour une fenêtre qui sait le faire : le mettre ou l'ôter (faux si refusé), et être prévenu de
+    // chaque changement, qu'il vienne du jeu ou de la touche du système (F11), pour le garder dans les réglages.
+    virtual bool mettre_plein_ecran(bool) { return false; }
+    virtual void suivre_plein_ecran(std::function<void(bool)>) {}
 };
 
 // Couleur OpenGL : quatre composantes de 0.0 à 1.0.

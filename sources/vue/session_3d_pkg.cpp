@@ -34,7 +34,7 @@ void session_affichable::initialiser() {
         return;
     }
     // Le dernier ajouté est le premier sous-objet : « Compte : » en 1, le titre en 8.
-    titre_ = creer_texte("Choississez une action : ", 0.0f, 3.0f, 0.8f);
+    titre_ = creer_texte("Choisissez une action : ", 0.0f, 3.0f, 0.8f);
     ajouter_sous_objet(titre_);
     entrees_.construire(actions, 0.6f, profondeur);
     for (const auto& entree : entrees_) {
@@ -45,6 +45,8 @@ void session_affichable::initialiser() {
     // Un texte plus long (le disque qui refuse le compte) reste dans la fenêtre.
     erreur_->definir_largeur_max(10.5f);
     etiquette_compte_ = creer_texte("Compte : ", -3.5f, -1.5f, 0.6f);
+    titre_liste_ = creer_texte("", 0.0f, 3.0f, 0.7f);
+    titre_liste_->definir_largeur_max(10.5f);
     ajouter_sous_objet(invite_);
     ajouter_sous_objet(erreur_);
     ajouter_sous_objet(etiquette_compte_);
@@ -66,7 +68,22 @@ void session_affichable::initialiser() {
 void session_affichable::changer_etat(etat_session e) {
     initialiser();
     etat_ = e;
+    // Les deux listes se ressemblent : leur titre dit laquelle est ouverte, en rouge celle qui efface.
+    if (e == etat_session::SUPPRIMER) {
+        titre_liste_->definir_texte("Supprimer un compte :");
+        titre_liste_->definir_couleur(affichage_texte_pkg::rouge);
+    } else {
+        titre_liste_->definir_texte("Charger un compte :");
+        titre_liste_->definir_couleur(affichage_texte_pkg::blanc);
+    }
 }
+
+void session_affichable::demander_suppression(const std::string& nom) {
+    initialiser();
+    titre_liste_->definir_texte("Supprimer le compte " + texte_utf8_pkg::composer(nom) + " ? Entrée : oui, Échap : non");
+}
+
+std::string session_affichable::obtenir_titre_liste() const { return titre_liste_ ? titre_liste_->obtenir_texte() : ""; }
 
 void session_affichable::modifier_mess_erreur(bool b, const std::string& texte) {
     mess_erreur_ = b;
@@ -112,7 +129,10 @@ void session_affichable::afficher() {
         champ_texte_->afficher();
         break;
     case etat_session::CHARGER:
-    case etat_session::SUPPRIMER: la_liste_->afficher(); break;
+    case etat_session::SUPPRIMER:
+        titre_liste_->afficher();
+        la_liste_->afficher();
+        break;
     }
     terminer_affichage();
 }

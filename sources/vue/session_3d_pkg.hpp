@@ -16,7 +16,7 @@ namespace session_3d_pkg {
 enum class etat_session : std::uint8_t { CHOIX = 0, NOUVEAU = 1, CHARGER = 2, SUPPRIMER = 3 };
 
 inline constexpr int nombre_actions = 4;
-inline const std::string texte_nom_refuse = "COMPTE EXISTANT / CHAMPS VIDE";
+inline const std::string texte_nom_refuse = "COMPTE EXISTANT / CHAMP VIDE";
 
 class session_affichable : public objet_3d_pkg::objet_affichable {
 public:
@@ -27,7 +27,7 @@ public:
     virtual std::shared_ptr<liste_deroulante_3d_pkg::liste_affichable> obtenir_la_liste() const { return la_liste_; }
     virtual std::shared_ptr<ecriture_3d_pkg::ecriture_affichable> obtenir_ecriture() const { return champ_texte_; }
     virtual bool mess_erreur_etat() const { return mess_erreur_; }
-    // La ligne d'erreur sous l'invite, avec le texte d'un nom refusé (« COMPTE EXISTANT / CHAMPS VIDE ») ou
+    // La ligne d'erreur sous l'invite, avec le texte d'un nom refusé (« COMPTE EXISTANT / CHAMP VIDE ») ou
     // celui donné.
     virtual void modifier_mess_erreur(bool b, const std::string& texte = texte_nom_refuse);
     std::string obtenir_texte_erreur() const;
@@ -38,8 +38,11 @@ public:
     // Une seule fois : textes, entrées, liste des comptes et saisie du nom.
     virtual void initialiser();
     virtual etat_session obtenir_etat_session() const { return etat_; }
-    // Montre les quatre actions, la saisie du nom ou la liste des comptes.
+    // Montre les quatre actions, la saisie du nom ou la liste des comptes (à charger ou à supprimer).
     virtual void changer_etat(etat_session e);
+    // Au-dessus de la liste à supprimer : la question pour ce compte-là.
+    void demander_suppression(const std::string& nom);
+    std::string obtenir_titre_liste() const;
     void afficher() override;
 
     bool est_initialise() const { return est_initialise_; }
@@ -58,6 +61,7 @@ private:
     objet_texte_pkg::classe_texte_affichable invite_;
     objet_texte_pkg::classe_texte_affichable erreur_;
     objet_texte_pkg::classe_texte_affichable etiquette_compte_;
+    objet_texte_pkg::classe_texte_affichable titre_liste_;
 };
 
 } // namespace session_3d_pkg

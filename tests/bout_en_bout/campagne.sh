@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bout en bout : menu → « Campagne » → nouveau compte « Essai » (répertoire essai) → les six grilles du niveau 1
-# résolues au clavier d'après les solutions du compagnon → Entrée : niveau 2, Pluton découverte → 's' → sortie.
-# Relancé : « Charger Compte » → essai → niveau 2, face 1 ; puis 'b' et « Supprimer Compte » : le répertoire part.
+# résolues au clavier d'après les solutions du compagnon → Entrée : niveau 2, Pluton découverte → 's' → face 3, deux
+# chemins → le jeu tué net. Relancé : « Charger Compte » → essai → niveau 2, face 3, les deux chemins ; puis 'b' et
+# « Supprimer Compte » : après la question, le répertoire part.
 # usage : campagne.sh JEU ATELIER REPERTOIRE_DONNEES
 set -u
 jeu=$1 atelier=$2 donnees=$(cd "$3" && pwd)
@@ -40,18 +41,42 @@ touches Return
 niveau2() { est_campagne "$1" && ! est_fin_niveau "$1" && pluton_decouverte "$1"; }
 attendre_ecran "$fenetre" "$captures/niveau2.png" niveau2 || echec "Entrée : pas de niveau 2 avec Pluton découverte"
 touches s
-for _ in $(seq 1 50); do [ "$(ls "$compte" | wc -l)" -eq 60 ] && break; sleep 0.1; done
-[ "$(ls "$compte" | wc -l)" -eq 60 ] || echec "'s' n'écrit pas les 60 parties ($(ls "$compte" | wc -l))"
-touches Escape
-attendre_ecran "$fenetre" "$captures/menu_retour.png" est_menu || echec "Échap ne ramène pas au menu"
-touches Escape
-attendre_fin "$pid" 50 || echec "Échap sur le menu ne termine pas le jeu"
+for _ in $(seq 1 50); do [ "$(ls "$compte" | grep -c "\.save\.xml$")" -eq 60 ] && break; sleep 0.1; done
+[ "$(ls "$compte" | grep -c "\.save\.xml$")" -eq 60 ] || echec "'s' n'écrit pas les 60 parties ($(ls "$compte" | grep -c "\.save\.xml$"))"
 
-# Le numéro du niveau et de la face, comme au niveau 2 avant de quitter.
-convert "$captures/niveau2.png" -crop 80x28+20+38 +repage "$racine/niveau2_numero.png"
+# Face 3, ses deux premiers chemins, le curseur ramené en (1, 1) ; puis le jeu tué net, sans rien quitter.
+solution=$("$atelier" resoudre "$donnees/campagne/grilles/niv2_3.xml") || echec "le compagnon ne résout pas niv2_3"
+# shellcheck disable=SC2046
+touches KP_3 $(touches_solution "$(echo "$solution" | head -3)") Left Left Left Left Left Left Left Left Down Down \
+    Down Down Down Down Down Down
+# La grille, sans le chronomètre ni les panneaux.
+grille_de() { convert "$1" -crop 440x440+100+80 +repage "$2"; }
+stable() {
+    grille_de "$1" "$racine/grille_b.png"
+    [ -e "$racine/grille_a.png" ] \
+        && [ "$(compare -metric AE -fuzz 10% "$racine/grille_a.png" "$racine/grille_b.png" null: 2>&1)" -lt 50 ]
+    local r=$?
+    mv "$racine/grille_b.png" "$racine/grille_a.png"
+    sleep 0.3
+    return $r
+}
+attendre_ecran "$fenetre" "$captures/face3.png" stable || echec "la face 3 ne se pose pas"
+chemins_de() { grep -o "<chemin " "$1" | wc -l; }
+[ "$(chemins_de "$compte/reprise/niv2_3.save.xml")" -eq $(($(chemins_de "$donnees/campagne/grilles/niv2_3.xml") + 2)) ] \
+    || echec "les deux chemins de la face 3 ne sont pas dans la reprise"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+
+# Le numéro du niveau et de la face, comme avant l'arrêt.
+convert "$captures/face3.png" -crop 80x28+20+38 +repage "$racine/face3_numero.png"
+grille_de "$captures/face3.png" "$racine/face3_grille.png"
 meme_numero() {
     convert "$1" -crop 80x28+20+38 +repage "$racine/numero.png"
-    [ "$(compare -metric AE -fuzz 20% "$racine/numero.png" "$racine/niveau2_numero.png" null: 2>&1)" -lt 20 ]
+    [ "$(compare -metric AE -fuzz 20% "$racine/numero.png" "$racine/face3_numero.png" null: 2>&1)" -lt 20 ]
+}
+meme_grille() {
+    grille_de "$1" "$racine/grille.png"
+    [ "$(compare -metric AE -fuzz 10% "$racine/grille.png" "$racine/face3_grille.png" null: 2>&1)" -lt 200 ]
 }
 
 lancer_jeu "$jeu" "$racine"
@@ -61,9 +86,9 @@ attendre_ecran "$fenetre" "$captures/comptes.png" est_comptes || echec "relancé
 touches Down Return
 attendre_ecran "$fenetre" "$captures/liste.png" liste_un_compte || echec "« Charger Compte » : la liste ne montre pas essai"
 touches Return
-repris() { niveau2 "$1" && meme_numero "$1"; }
+repris() { niveau2 "$1" && meme_numero "$1" && meme_grille "$1"; }
 attendre_ecran "$fenetre" "$captures/repris.png" repris \
-    || echec "essai chargé : pas de niveau 2, face 1 ($(cat "$captures/sortie.txt"))"
+    || echec "essai chargé : pas de niveau 2, face 3 et ses deux chemins ($(cat "$captures/sortie.txt"))"
 
 touches b
 attendre_ecran "$fenetre" "$captures/menu_abandon.png" est_menu || echec "'b' ne ramène pas au menu"
@@ -71,6 +96,13 @@ touches Return
 attendre_ecran "$fenetre" "$captures/comptes2.png" est_comptes || echec "après 'b' : pas d'écran des comptes"
 touches Down Down Return
 attendre_ecran "$fenetre" "$captures/liste2.png" liste_un_compte || echec "« Supprimer Compte » : la liste ne montre pas essai"
+# Le titre de cette liste-là est rouge ; Entrée pose d'abord la question, la seconde supprime.
+titre_rouge() { [ "$(compter "$1" 100 60 600 50 "r>0.8&&g<0.25&&b<0.25")" -gt 300 ]; }
+titre_rouge "$captures/liste2.png" || echec "« Supprimer Compte » : la liste n'a pas son titre rouge"
+touches Return
+question() { liste_un_compte "$1" && titre_rouge "$1"; }
+attendre_ecran "$fenetre" "$captures/question.png" question || echec "Entrée sur essai : pas de question"
+[ -e "$compte" ] || echec "le compte est supprimé sans confirmation"
 touches Return
 for _ in $(seq 1 50); do [ -e "$compte" ] || break; sleep 0.1; done
 [ -e "$compte" ] && echec "le compte supprimé garde son répertoire"

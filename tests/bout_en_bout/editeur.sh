@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Bout en bout : menu → « Editeur » → 10, 9, « Fusée » → peinture au clavier et par un glissement de la souris →
+# Bout en bout : menu → « Éditeur » → 10, 9, « Fusée » → peinture au clavier et par un glissement de la souris →
 # Entrée → 's' → Échap au menu → « Grilles Libres » → grilles personnelles : « Fusée.xml » est dans la liste ;
 # ouverte, elle est résolue au clavier d'après la solution du compagnon, et l'image finie apparaît.
 # usage : editeur.sh JEU ATELIER REPERTOIRE_DONNEES
@@ -46,7 +46,7 @@ est_dessin() { est_editeur "$1" && [ "$(cyan "$1")" -gt 15000 ] && [ "$(curseur 
 est_accueil_libre() { [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] && ! est_menu "$1"; }
 
 touches Down Down Return
-attendre_ecran "$fenetre" "$captures/question.png" est_question || echec "« Editeur » : pas de question"
+attendre_ecran "$fenetre" "$captures/question.png" est_question || echec "« Éditeur » : pas de question"
 taper 10; touches Return
 taper 9; touches Return
 taper Fusée; touches Return
@@ -83,7 +83,7 @@ cases=$(echo "$solution" | awk -F' : ' 'NR > 1 { n += $1 } END { print n }')
 
 touches Escape
 attendre_ecran "$fenetre" "$captures/menu_retour.png" est_menu || echec "Échap ne ramène pas au menu"
-# La ligne du clavier est restée sur « Editeur » : tout en haut, puis une ligne plus bas.
+# La ligne du clavier est restée sur « Éditeur » : tout en haut, puis une ligne plus bas.
 touches Up Up Up Down Return
 attendre_ecran "$fenetre" "$captures/accueil.png" est_accueil_libre || echec "« Grilles Libres » : pas d'accueil"
 touches Down Return

@@ -57,8 +57,8 @@ attendre_ecran "$fenetre" "$captures/campagne.png" est_campagne \
     || echec "pas de campagne pour le compte Essai ($(cat "$captures/sortie.txt"))"
 touches s
 compte="$joueur/sessions/essai"
-for _ in $(seq 1 50); do [ "$(ls "$compte" 2>/dev/null | wc -l)" -eq 60 ] && break; sleep 0.1; done
-[ "$(ls "$compte" 2>/dev/null | wc -l)" -eq 60 ] || echec "'s' n'écrit pas les 60 parties dans $compte"
+for _ in $(seq 1 50); do [ "$(ls "$compte" 2>/dev/null | grep -c "\.save\.xml$")" -eq 60 ] && break; sleep 0.1; done
+[ "$(ls "$compte" 2>/dev/null | grep -c "\.save\.xml$")" -eq 60 ] || echec "'s' n'écrit pas les 60 parties dans $compte"
 touches Escape
 attendre_ecran "$fenetre" "$captures/menu_retour.png" est_menu || echec "Échap ne ramène pas au menu"
 touches Escape

@@ -27,7 +27,7 @@ tuiles_cyan() { compter "$1" 100 80 430 430 "b>0.8&&g>0.7&&r<0.75"; }
 est_jeu() { [ "$(compter "$1" 655 305 125 22 "r>0.8&&g<0.25&&b<0.25")" -gt 150 ]; }
 # L'avis vert « Reprise (R : recommencer) » sous le nom de la grille.
 est_reprise() { [ "$(compter "$1" 600 80 200 60 "g>0.8&&r<0.3&&b<0.3")" -gt 30 ]; }
-# Le titre « Choississez une action : ».
+# Le titre « Choisissez une action : ».
 est_accueil() { [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] && ! est_menu "$1"; }
 
 ouvrir_la_maison() {

@@ -28,7 +28,7 @@ touches() { xdotool key --window "$fenetre" "$@"; }
 est_jeu() { [ "$(compter "$1" 655 305 125 22 "r>0.8&&g<0.25&&b<0.25")" -gt 150 ]; }
 # Le rouge des marques d'erreur, sur la grille.
 rouge_grille() { compter "$1" 100 80 430 430 "r>0.6&&g<0.35&&b<0.35"; }
-# Le titre « Choississez une action : ».
+# Le titre « Choisissez une action : ».
 est_accueil() { [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] && ! est_menu "$1"; }
 tuiles_cyan() { compter "$1" 100 80 430 430 "b>0.8&&g>0.7&&r<0.75"; }
 

@@ -5,7 +5,10 @@
 set -u
 jeu=$1 donnees=$2
 . "$(dirname "$0")/outils_test.sh"
-lancer_jeu "$jeu" "$donnees"
+# Racine jetable : la musique éteinte ici ne doit pas rester éteinte dans les données du dépôt.
+racine=$(racine_jetable "$donnees")
+lancer_jeu "$jeu" "$racine"
+trap 'rm -rf "$captures" "$racine"; kill "$pid" 2>/dev/null' EXIT
 attendre_ecran "$fenetre" "$captures/menu.png" est_menu || echec "le menu n'est pas dessiné"
 
 touches() { xdotool key --window "$fenetre" "$@"; }
@@ -25,9 +28,9 @@ voir aide "clic sur Aide"
 cliquer 110 568
 voir menu "clic sur la plaque menu de l'aide"
 
-# « Options musique » (ligne 5) : Entrée sur la musique allonge son libellé (« désactivée »).
+# « Options sons » (ligne 5) : Entrée sur la musique allonge son libellé (« désactivée »).
 cliquer 400 397
-voir options "clic sur Options musique"
+voir options "clic sur Options sons"
 avant=$(largeur_libelle_musique "$captures/options.png")
 xdotool mousemove --window "$fenetre" 400 590
 touches Return
@@ -37,19 +40,19 @@ attendre_ecran "$fenetre" "$captures/musique.png" libelle_allonge \
 touches Escape
 voir menu "Échap sur les options"
 
-# « Credits » (ligne 6), puis Échap : de retour au menu, la ligne du clavier est celle qu'on a cliquée, et elle
-# est allumée, que le pointeur soit resté dessus ou non ; Haut l'amène sur « Options musique ».
+# « Crédits » (ligne 6), puis Échap : de retour au menu, la ligne du clavier est celle qu'on a cliquée, et elle
+# est allumée, que le pointeur soit resté dessus ou non ; Haut l'amène sur « Options sons ».
 cliquer 400 459
-voir credits "clic sur Credits"
+voir credits "clic sur Crédits"
 xdotool mousemove --window "$fenetre" 400 590
 touches Escape
 voir menu "Échap sur les crédits"
 ligne_allumee() { [ "$(compter "$1" 200 $(($2 - 25)) 400 50 "$bleu_menu")" -gt 300 ]; }
 credits_allume() { ligne_allumee "$1" 459; }
-attendre_ecran "$fenetre" "$captures/retour.png" credits_allume || echec "au retour, « Credits » n'est pas allumé"
+attendre_ecran "$fenetre" "$captures/retour.png" credits_allume || echec "au retour, « Crédits » n'est pas allumé"
 touches Up
 options_allume() { ligne_allumee "$1" 397 && ! ligne_allumee "$1" 459; }
-attendre_ecran "$fenetre" "$captures/haut.png" options_allume || echec "Haut depuis « Credits » n'allume pas « Options musique »"
+attendre_ecran "$fenetre" "$captures/haut.png" options_allume || echec "Haut depuis « Crédits » n'allume pas « Options sons »"
 
 # Échap sur le menu termine le programme normalement.
 touches Escape

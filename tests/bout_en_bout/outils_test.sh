@@ -56,7 +56,7 @@ racine_jetable() {
     shift
     racine=$(mktemp -d)
     for entree in "$donnees"/*; do
-        case " $* parties_libres " in *" $(basename "$entree") "*) ;; *) ln -s "$entree" "$racine/" ;; esac
+        case " $* parties_libres reglages.xml " in *" $(basename "$entree") "*) ;; *) ln -s "$entree" "$racine/" ;; esac
     done
     for entree in "$@" parties_libres; do mkdir -p "$racine/$entree"; done
     echo "$racine"
@@ -178,13 +178,15 @@ est_options() { [ "$(compter "$1" 150 95 500 20 "$blanc")" -gt 1500 ] && ! est_a
 est_credits() {
     [ "$(compter "$1" 200 75 400 16 "$blanc")" -gt 800 ] && ! est_menu "$1" && ! est_aide "$1" && ! est_options "$1"
 }
-# L'écran des comptes de la campagne : son titre blanc, et une ligne en bleu dessous.
+# Le bouton OK d'une liste.
+bouton_ok_liste() { [ "$(compter "$1" 120 280 125 42 "r>0.6&&g>0.45&&b<0.35")" -gt 100 ]; }
+# L'écran des comptes de la campagne : son titre blanc, et une ligne en bleu dessous (pas une liste).
 est_comptes() {
-    ! est_menu "$1" && [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] \
+    ! est_menu "$1" && ! bouton_ok_liste "$1" && [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] \
         && [ "$(compter "$1" 150 165 500 280 "$bleu_menu")" -gt 800 ]
 }
 # Une liste des comptes dont la première ligne, seul compte, est en bleu.
-liste_un_compte() { ! est_comptes "$1" && [ "$(compter "$1" 250 270 300 60 "$bleu_menu")" -gt 200 ]; }
+liste_un_compte() { bouton_ok_liste "$1" && [ "$(compter "$1" 250 270 300 60 "$bleu_menu")" -gt 200 ]; }
 # L'étiquette blanche « Compte : » de la saisie d'un nom.
 est_saisie() { ! est_menu "$1" && [ "$(compter "$1" 60 395 165 35 "$blanc")" -gt 400 ]; }
 # Depuis le menu, « Campagne » allumée : l'écran des comptes, « Nouveau Compte », puis le nom $1 tapé et Entrée.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bout en bout : F11 passe le jeu en plein écran sur tout un écran plus large que 4:3 (1280 × 720), puis le ramène
 # dans sa fenêtre de 800 × 600. En plein écran, la scène garde ses proportions entre deux bandes noires, et un clic
-# sur une case de l'éditeur change cette case-là, en fenêtre comme en plein écran.
+# sur une case de l'éditeur change cette case-là, en fenêtre comme en plein écran. Le plein écran est gardé dans les
+# réglages : le jeu relancé s'ouvre comme il a été laissé.
 # usage : plein_ecran.sh JEU REPERTOIRE_DONNEES
 set -u
 jeu=$1 donnees=$(cd "$2" && pwd)
@@ -63,6 +64,7 @@ plein() { [ "$(taille "$1")" = 1280x720 ] && est_editeur "$1" && vide "$1" 3 5 &
 attendre_ecran "$fenetre" "$captures/plein.png" plein \
     || echec "F11 : pas de plein écran de 1280 × 720 avec la scène au centre ($(taille "$captures/plein.png"))"
 bandes_noires "$captures/plein.png" || echec "F11 : les bandes de part et d'autre de la scène ne sont pas noires"
+grep -q 'plein_ecran=" 1"' "$racine/reglages.xml" || echec "F11 : le plein écran n'est pas gardé dans les réglages"
 cliquer_case 7 4
 plein_clic() { vide "$1" 7 4 && peinte "$1" 8 8 && peinte "$1" 6 4 && bandes_noires "$1"; }
 attendre_ecran "$fenetre" "$captures/plein_clic.png" plein_clic || echec "en plein écran, le clic ne vide pas la case (7, 4)"
@@ -76,4 +78,21 @@ cliquer_case 8 8
 fenetre_2() { vide "$1" 8 8 && vide "$1" 7 4 && vide "$1" 3 5 && peinte "$1" 5 5; }
 attendre_ecran "$fenetre" "$captures/retour_clic.png" fenetre_2 || echec "revenu en fenêtre, le clic ne vide pas la case (8, 8)"
 kill -0 "$pid" 2>/dev/null || echec "le jeu s'est arrêté ($(cat "$captures/sortie.txt"))"
-echo "plein écran et retour en fenêtre, sélection des cases dans les deux : ok"
+grep -q 'plein_ecran=" 0"' "$racine/reglages.xml" || echec "retour en fenêtre non gardé dans les réglages"
+
+# Plein écran, puis le jeu arrêté net et relancé : il revient en plein écran, sur le menu.
+touches F11
+en_plein_ecran
+plein_2() { [ "$(taille "$1")" = 1280x720 ] && est_editeur "$1" && bandes_noires "$1"; }
+attendre_ecran "$fenetre" "$captures/plein_2.png" plein_2 || echec "F11, troisième fois : pas de plein écran"
+grep -q 'plein_ecran=" 1"' "$racine/reglages.xml" || echec "F11, troisième fois : non gardé dans les réglages"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+lancer_jeu "$jeu" "$racine"
+trap 'rm -rf "$captures" "$racine"; kill "$pid" 2>/dev/null; kill "$serveur" 2>/dev/null' EXIT
+# Le grand titre blanc du menu, à sa place dans la scène agrandie.
+titre_plein_ecran() { [ "$(compter "$1" "$(px 120)" "$(py 42)" $((560 * echelle / 100)) $((10 * echelle / 100)) "$blanc")" -gt 400 ]; }
+relance() { [ "$(taille "$1")" = 1280x720 ] && titre_plein_ecran "$1" && bandes_noires "$1"; }
+attendre_ecran "$fenetre" "$captures/relance.png" relance \
+    || echec "relancé : pas de menu en plein écran ($(taille "$captures/relance.png"), $(cat "$captures/sortie.txt"))"
+echo "plein écran et retour en fenêtre, sélection des cases dans les deux, plein écran gardé : ok"

@@ -25,6 +25,7 @@ using controleur_jeu_pkg::etat;
 using banc_application::etat_principal;
 using evenements_de_test::nomme;
 using evenements_de_test::touche;
+using evenements_de_test::touche_ctrl;
 using session_3d_pkg::etat_session;
 
 evenement_pkg::evenement nomme_avec(const std::string& nom, evenement_pkg::donnee_evenement donnee) {
@@ -149,6 +150,7 @@ TEST_F(ComptesCampagne, LesNomsDeComptesSontVerifiesAvantDeToucherAuDisque) {
         for (const char* nom : {"..", "../victime", "/tmp", "", "  "}) {
             jeu().changer_etat_session(e);
             jeu().faire_action(nom);
+            jeu().faire_action(nom);  // la suppression confirmée
             EXPECT_FALSE(compte_choisi()) << nom;
         }
     }
@@ -179,8 +181,20 @@ TEST_F(ComptesCampagne, LesQuatreEntreesAuClavierEtUneSuppressionQuiEmporteLaSau
 
     envoyer(touche(touches::ENTREE));
     ASSERT_EQ(jeu().obtenir_etat_session(), etat_session::SUPPRIMER);
+    EXPECT_EQ(jeu().obtenir_session()->obtenir_titre_liste(), "Supprimer un compte :");
     jeu().tic();
-    envoyer(touche(touches::ENTREE));  // le seul compte de la liste
+    // Le seul compte de la liste : une question d'abord, qu'Échap laisse sans suite.
+    envoyer(touche(touches::ENTREE));
+    EXPECT_TRUE(fs::exists("sessions/bob"));
+    EXPECT_EQ(jeu().obtenir_session()->obtenir_titre_liste(), "Supprimer le compte bob ? Entrée : oui, Échap : non");
+    envoyer(touche(touches::ECHAP));
+    EXPECT_EQ(jeu().obtenir_etat_session(), etat_session::CHOIX);
+    EXPECT_TRUE(fs::exists("sessions/bob"));
+    envoyer(touche(touches::ENTREE));
+    jeu().tic();
+    envoyer(touche(touches::ENTREE));
+    EXPECT_TRUE(fs::exists("sessions/bob"));
+    envoyer(touche(touches::ENTREE));
     EXPECT_FALSE(fs::exists("sessions/bob"));
     EXPECT_EQ(jeu().obtenir_etat_session(), etat_session::CHOIX);
     EXPECT_FALSE(jeu().obtenir_session()->obtenir_la_liste()->chercher_compte("bob"));
@@ -447,9 +461,56 @@ TEST_F(PartieCampagne, LesIndicesQuiExpliquentOuJouentSePaientSurLeCreditDuNivea
     EXPECT_EQ(niveau().obtenir_score_aide(), apres);
 }
 
+// Chaque coup est gardé dans la reprise du compte, historique compris : le jeu arrêté net (sans rien quitter) puis
+// relancé rouvre le compte sur la face laissée, le chemin posé, et le coup s'annule encore. Annuler et refaire
+// rendent le score et le crédit d'aide de chaque état, comme à la main.
+TEST_F(PartieCampagne, LeJeuArreteNetRouvreLaFaceEtLesCoupsLaisses) {
+    envoyer(touches::PAVE_1 + 2);
+    ASSERT_EQ(face(), 3);
+    const int credit_avant = niveau().obtenir_score_aide();
+    const grille_pkg::chemin& premier = *grille_pkg::listes_chemins::get_elem(partie().obtenir_grille()->obtenir_solution());
+    std::vector<coordonnees> cases;
+    for (int k = 1; k <= premier.longueur(); ++k) cases.push_back(premier.nieme_coord(k));
+    aller(cases.front());
+    envoyer(touches::ESPACE);
+    for (std::size_t k = 1; k < cases.size(); ++k) aller(cases[k]);
+    const int score_pose = partie().obtenir_score();
+    const int credit_pose = niveau().obtenir_score_aide();
+    ASSERT_GT(score_pose, 0);
+
+    envoyer(touche_ctrl('z'));
+    EXPECT_EQ(partie().obtenir_score(), 0);
+    EXPECT_EQ(niveau().obtenir_score_aide(), credit_avant);
+    envoyer(touche_ctrl('y'));
+    EXPECT_EQ(partie().obtenir_score(), score_pose);
+    EXPECT_EQ(niveau().obtenir_score_aide(), credit_pose);
+
+    banc_application::banc relance;
+    relance.reglages.modifier_premiers_pas(false);
+    relance.aller_a(etat_principal::JEU);
+    auto& jeu2 = relance.mode<controleur_jeu>(etat_principal::JEU);
+    jeu2.changer_etat_session(etat_session::CHARGER);
+    relance.envoyer(nomme_avec("valider_choix_liste", std::string("vega")));
+    ASSERT_TRUE(jeu2.jeu_est_initialise());
+    niveau_pkg::niveau& niveau2 = *jeu2.obtenir_campagne()->obtenir_niveau_courant();
+    EXPECT_EQ(niveau2.obtenir_numero_partie_courante(), 3);
+    EXPECT_EQ(jeu2.obtenir_partie_courante()->obtenir_score(), score_pose);
+    EXPECT_EQ(niveau2.obtenir_score_aide(), credit_pose);
+    relance.envoyer(touche_ctrl('z'));
+    EXPECT_EQ(jeu2.obtenir_partie_courante()->obtenir_score(), 0);
+    EXPECT_EQ(niveau2.obtenir_score_aide(), credit_avant);
+}
+
 TEST_F(PartieCampagne, NouveauRepartDuNiveau1SansChargerEtAbandonnerOublieLeCompte) {
     resoudre_niveau();
     envoyer(touches::ENTREE);
+    // N demande d'abord ; une autre touche entre-temps annule la demande.
+    envoyer('n');
+    EXPECT_EQ(jeu().obtenir_campagne()->obtenir_numero_niveau_courant(), 2);
+    EXPECT_NE(jeu().obtenir_affichage()->obtenir_message().obtenir_texte().find("N pour confirmer"), std::string::npos);
+    envoyer('x');
+    envoyer('n');
+    EXPECT_EQ(jeu().obtenir_campagne()->obtenir_numero_niveau_courant(), 2);
     envoyer('n');
     jeu().tic();
     EXPECT_EQ(jeu().obtenir_campagne()->obtenir_numero_niveau_courant(), 1);
@@ -460,12 +521,15 @@ TEST_F(PartieCampagne, NouveauRepartDuNiveau1SansChargerEtAbandonnerOublieLeComp
     EXPECT_FALSE(compte_choisi());
     EXPECT_FALSE(jeu().jeu_est_initialise());
 
-    // Recharger le compte : le niveau 2, d'après la sauvegarde.
+    // Recharger le compte : la campagne telle qu'elle a été laissée, recommencée ; 'c' ramène au niveau 2 de la
+    // sauvegarde.
     banc.aller_a(etat_principal::JEU);
     jeu().tic();
     jeu().changer_etat_session(etat_session::CHARGER);
     envoyer(nomme_avec("valider_choix_liste", std::string("vega")));
     jeu().tic();
+    EXPECT_EQ(jeu().obtenir_campagne()->obtenir_numero_niveau_courant(), 1);
+    envoyer('c');
     EXPECT_EQ(jeu().obtenir_campagne()->obtenir_numero_niveau_courant(), 2);
 }
 
@@ -476,15 +540,18 @@ TEST_F(PartieCampagne, UneSauvegardeRefuseeNEstJamaisEcraseeParUneCampagneNeuve)
     envoyer(touches::ENTREE);  // niveau 2, sauvegardé en passant
     ASSERT_TRUE(fs::exists("sessions/vega/niv10_6.save.xml"));
     fs::remove("sessions/vega/niv1_3.save.xml");
+    fs::remove("sessions/vega/reprise/niv1_3.save.xml");  // la reprise, abîmée elle aussi, ne prend pas sa place
     const auto contenu = [] {
         std::map<std::string, std::string> fichiers;
-        for (const auto& f : fs::directory_iterator("sessions/vega")) {
-            fichiers[f.path().filename().string()] = outils_modele::repertoire_temporaire::lire(f.path().string());
+        for (const auto& f : fs::recursive_directory_iterator("sessions/vega")) {
+            if (!f.is_regular_file()) continue;
+            fichiers[fs::relative(f.path(), "sessions/vega").string()] =
+                outils_modele::repertoire_temporaire::lire(f.path().string());
         }
         return fichiers;
     };
     const auto avant = contenu();
-    ASSERT_EQ(avant.size(), 59u);
+    ASSERT_EQ(avant.size(), 59u + 60u);
 
     envoyer(nomme("bouton_abandonner"));
     banc.aller_a(etat_principal::JEU);
@@ -515,7 +582,7 @@ TEST_F(PartieCampagne, UneSauvegardeRefuseeNEstJamaisEcraseeParUneCampagneNeuve)
     EXPECT_FALSE(jeu().obtenir_sauvegarde_refusee());
     EXPECT_EQ(jeu().obtenir_campagne()->obtenir_numero_niveau_courant(), 1);
     envoyer('s');
-    EXPECT_EQ(contenu().size(), 60u) << "recommencé, le compte est sauvegardé en entier";
+    EXPECT_EQ(contenu().size(), 60u + 61u) << "recommencé, le compte est sauvegardé en entier, sa reprise aussi";
 }
 
 TEST_F(PartieCampagne, SeulLeCompteVokhPasseUnNiveauDUneTouche) {

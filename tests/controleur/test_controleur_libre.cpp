@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ namespace touches = evenement_pkg::touches;
 using banc_application::etat_principal;
 using evenements_de_test::nomme;
 using evenements_de_test::touche;
+using evenements_de_test::touche_ctrl;
 
 evenement souris_appuie(std::uint8_t bouton) {
     evenement e;
@@ -184,15 +187,42 @@ TEST_F(PartieLibre, UnPasRefuseDonneLeSonDErreurEtLaisseToutEnPlace) {
     EXPECT_EQ(nombre_chemins(), 0);
 }
 
-TEST_F(PartieLibre, UnCheminQuiAtteintTropTotUnChiffreEgalEstAnnuleAvecLeSonDErreur) {
-    envoyer(touche(touches::ESPACE));
+// Arriver trop tôt sur le chiffre jumeau ne jette pas le chemin : le pas est refusé avec le son d'erreur.
+TEST_F(PartieLibre, UnCheminQuiAtteintTropTotUnChiffreEgalGardeSonTraceEtRefuseLePas) {
+    touches_({touches::ESPACE, touches::DROITE, touches::GAUCHE});  // parti, puis revenu sur ses pas
     const auto sons = bruitages_pkg::obtenir_comptes();
-    envoyer(touche(touches::HAUT));
+    envoyer(touche(touches::HAUT));  // le « 3 » de (1, 2), atteint en deux cases au lieu de trois
     EXPECT_EQ(bruitages_pkg::obtenir_comptes().erreur, sons.erreur + 1);
-    EXPECT_EQ(mode().obtenir_etat(), libre::etat::RECHERCHE);
-    EXPECT_FALSE(occupee({1, 1}));
+    EXPECT_EQ(mode().obtenir_etat(), libre::etat::CONSTRUCTION);
+    EXPECT_EQ(curseur(), (coordonnees{1, 1}));
+    EXPECT_TRUE(occupee({1, 1}));
     EXPECT_FALSE(occupee({1, 2}));
-    EXPECT_EQ(nombre_chemins(), 0);
+    touches_({touches::DROITE, touches::DROITE});
+    EXPECT_EQ(nombre_chemins(), 1);
+}
+
+// Appuyer sur un chiffre, glisser, relâcher sur son jumeau : le chemin suit le geste, case par case même quand le
+// pointeur en saute, et se valide en arrivant ; un chiffre égal atteint trop tôt arrête le chemin sans le perdre.
+TEST_F(PartieLibre, UnChiffreAppuyeSuitLeGlissementJusquASonJumeau) {
+    aller({1, 1});
+    envoyer(nomme("appuie"));
+    EXPECT_EQ(mode().obtenir_etat(), libre::etat::CONSTRUCTION);
+    envoyer(nomme("glisser", coordonnees{3, 1}));
+    envoyer(nomme("valider"));  // le relâchement
+    EXPECT_EQ(nombre_chemins(), 1);
+    EXPECT_TRUE(occupee({2, 1}));
+    EXPECT_EQ(mode().obtenir_etat(), libre::etat::RECHERCHE);
+
+    aller({1, 2});
+    envoyer(nomme("appuie"));
+    envoyer(nomme("glisser", coordonnees{1, 3}));  // le « 2 » ne prolonge pas un « 3 »
+    envoyer(nomme("valider"));
+    EXPECT_EQ(mode().obtenir_etat(), libre::etat::CONSTRUCTION) << "le chemin reste commencé, comme d'un clic";
+    EXPECT_EQ(curseur(), (coordonnees{1, 2}));
+    // La façon d'avant : bouton levé, le pointeur qui passe de case en case.
+    aller({2, 2});
+    aller({3, 2});
+    EXPECT_EQ(nombre_chemins(), 2);
 }
 
 TEST_F(PartieLibre, UnUnEstCompleteDesQuIlEstChoisi) {
@@ -214,12 +244,20 @@ TEST_F(PartieLibre, TrentePointsSurUnTroisDevoilentDeuxCasesDepuisChaqueBout) {
              {{1, 1}, {{1, 1}, {2, 1}, {3, 1}}}, {{3, 1}, {{3, 1}, {2, 1}, {1, 1}}}}) {
         partie().mettre_a_jour_score_aide(30 - partie().obtenir_points_aide_partie());
         aller(depart);
-        // Moins de 10 points choisis : rien.
+        const auto message = [this] { return mode().obtenir_affichage()->obtenir_message().obtenir_texte(); };
+        // Moins de 10 points choisis : rien, et le bandeau dit quoi faire.
         envoyer(touche('a'));
         EXPECT_FALSE(partie().aide_est_initialise() && partie().obtenir_chemin_aide_courant()->sont_coordonnees_depart(depart));
+        EXPECT_NE(message().find("choisissez d'abord des points"), std::string::npos) << message();
         touches_({touches::PAVE_PLUS, touches::PAVE_PLUS});
         envoyer(souris_appuie(evenement_pkg::boutons::MOLETTE_HAUT));
         ASSERT_EQ(partie().obtenir_compteur_aide(), 30);
+        // Sur une case sans chiffre : rien de pris, et le bandeau dit où mettre le curseur.
+        aller({2, 1});
+        envoyer(touche('a'));
+        EXPECT_EQ(partie().obtenir_compteur_aide(), 30);
+        EXPECT_NE(message().find("placez le curseur sur un chiffre"), std::string::npos) << message();
+        aller(depart);
 
         envoyer(souris_appuie(evenement_pkg::boutons::MILIEU));
         const auto aide = partie().obtenir_chemin_aide_courant();
@@ -411,6 +449,14 @@ TEST_F(PartieLibre, UneGrilleLaisseeEnCoursSeRepriseEtRLaRecommence) {
     EXPECT_TRUE(occupee({2, 1}));
     EXPECT_EQ(partie().obtenir_points_aide_partie(), credit);
 
+    // R demande d'abord ; une autre touche entre-temps annule la demande.
+    envoyer(touche('r'));
+    EXPECT_EQ(nombre_chemins(), 1);
+    EXPECT_NE(mode().obtenir_affichage()->obtenir_message().obtenir_texte().find("Effacer le chemin de la grille ?"),
+              std::string::npos);
+    envoyer(touche('x'));
+    envoyer(touche('r'));
+    EXPECT_EQ(nombre_chemins(), 1);
     envoyer(touche('r'));
     EXPECT_FALSE(mode().est_reprise());
     EXPECT_EQ(nombre_chemins(), 0);
@@ -420,6 +466,69 @@ TEST_F(PartieLibre, UneGrilleLaisseeEnCoursSeRepriseEtRLaRecommence) {
     resoudre();
     ASSERT_TRUE(partie().est_valide());
     EXPECT_EQ(avancement(), pl::avancement::resolue);
+}
+
+// Annuler et refaire sans limite : chaque état revu a le crédit qu'il avait, comme si les coups avaient été faits ou
+// défaits à la main ; un coup neuf oublie ce qui pouvait se refaire ; l'historique se reprend avec la grille.
+TEST_F(PartieLibre, AnnulerEtRefaireRendentChaqueEtatAvecSonCredit) {
+    const evenement annuler = touche_ctrl('z'), annuler_azerty = touche_ctrl('w'), refaire = touche_ctrl('y'),
+                    refaire_maj = touche_ctrl('z', true);
+    const auto poser = [this](std::initializer_list<std::int32_t> pas, coordonnees depart) {
+        return [this, pas, depart] {
+            aller(depart);
+            touches_(pas);
+        };
+    };
+    const auto envoyer_ = [this](evenement e) { return [this, e] { envoyer(e); }; };
+    const struct {
+        const char* quoi;
+        std::function<void()> faire;
+        const char* etat;  // les chemins posés, dans l'ordre de la grille
+    } pas[] = {
+        {"le 3 du bas", poser({touches::ESPACE, touches::DROITE, touches::DROITE}, {1, 1}), "A"},
+        {"Ctrl+Z", envoyer_(annuler), ""},
+        {"Ctrl+Y", envoyer_(refaire), "A"},
+        {"le 2", poser({touches::ESPACE, touches::HAUT}, {1, 3}), "AC"},
+        {"le 3 du bas retiré", [this] { aller({2, 1}); envoyer(touche(touches::RETOUR_ARRIERE)); }, "C"},
+        {"Ctrl+Z (AZERTY)", envoyer_(annuler_azerty), "AC"},
+        {"Ctrl+Z", envoyer_(annuler), "A"},
+        {"Ctrl+Maj+Z", envoyer_(refaire_maj), "AC"},
+        {"Ctrl+Z", envoyer_(annuler), "A"},
+        {"le 3 du haut, coup neuf", poser({touches::ESPACE, touches::DROITE, touches::DROITE}, {1, 2}), "AB"},
+        {"Ctrl+Y : rien à refaire", envoyer_(refaire), "AB"},
+        {"Ctrl+Z", envoyer_(annuler), "A"},
+    };
+    const auto etat = [this] {
+        std::string e;
+        if (occupee({2, 1})) e += 'A';
+        if (occupee({2, 2})) e += 'B';
+        if (occupee({1, 4})) e += 'C';
+        return e;
+    };
+    std::map<std::string, int> credit_de{{"", partie().obtenir_points_aide_partie()}};
+    for (const auto& p : pas) {
+        SCOPED_TRACE(p.quoi);
+        p.faire();
+        ASSERT_EQ(etat(), p.etat);
+        ASSERT_EQ(nombre_chemins(), static_cast<int>(std::string(p.etat).size()));
+        const auto [vu, neuf] = credit_de.emplace(p.etat, partie().obtenir_points_aide_partie());
+        EXPECT_EQ(partie().obtenir_points_aide_partie(), vu->second) << "crédit de l'état " << p.etat;
+    }
+    EXPECT_NE(mode().obtenir_affichage()->obtenir_message().obtenir_texte().find("Rien à refaire"), std::string::npos);
+
+    // Quittée puis reprise, la grille garde son historique : le coup défait se refait encore.
+    envoyer(touche('n'));
+    mode().lancer_jeu_pred("essai.xml");
+    ASSERT_TRUE(mode().est_reprise());
+    EXPECT_EQ(etat(), "A");
+    envoyer(refaire);
+    EXPECT_EQ(etat(), "AB");
+    envoyer(annuler);
+    envoyer(annuler);
+    EXPECT_EQ(etat(), "");
+    EXPECT_EQ(partie().obtenir_points_aide_partie(), credit_de[""]);
+    envoyer(annuler);
+    EXPECT_NE(mode().obtenir_affichage()->obtenir_message().obtenir_texte().find("Rien à annuler"), std::string::npos);
 }
 
 // Le temps compte tant que la grille est à l'écran et pas finie ; il s'écrit avec la progression, au départ de la
@@ -461,6 +570,7 @@ TEST_F(PartieLibre, LeTempsDeJeuFaitLeRecordQueRecommencerGarde) {
     EXPECT_EQ(etat(), "résolue en 45 s");
 
     attendre(50s);
+    envoyer(touche('r'));
     envoyer(touche('r'));
     EXPECT_EQ(nombre_chemins(), 0);
     EXPECT_EQ(pl::bilan_de(grilles, "essai.xml").record, (record{45, 0}));

@@ -41,8 +41,8 @@ struct Menu : testing::Test {
 
 TEST_F(Menu, SeptEntreesSousLeTitreDevantLesEtoilesEtCampagneAllumeeAuDepart) {
     const std::vector<std::pair<std::string, std::string>> attendues = {
-        {"Campagne", "jeu_campagne"}, {"Grilles Libres", "jeu_libre"}, {"Editeur", "editeur"}, {"Aide", "aide"},
-        {"Options musique", "musique"}, {"Credits", "credits"},        {"Quitter", "quitter"}};
+        {"Campagne", "jeu_campagne"}, {"Grilles Libres", "jeu_libre"}, {"Éditeur", "editeur"}, {"Aide", "aide"},
+        {"Options sons", "musique"}, {"Crédits", "credits"},         {"Quitter", "quitter"}};
     for (int l = 1; l <= menu_3d_pkg::nombre_entrees; ++l) {
         const auto entree = entree_ligne(l);
         EXPECT_EQ(entree->obtenir_texte()->obtenir_texte(), attendues[l - 1].first);

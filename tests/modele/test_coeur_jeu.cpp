@@ -121,10 +121,12 @@ TEST_F(CoeurDeJeu, SuitesDeCoupsAuClavierEtALaSouris) {
           {bas, {}, refuse(), C, {1, 3}},  // un « 3 » ne prolonge pas un « 2 »
           {annuler, {}, {.annule = true}, R, {1, 3}}},
          0},
-        {"un chiffre égal touché trop tôt annule le chemin, le curseur y va quand même",
+        {"un chiffre égal touché trop tôt : le pas est refusé, le chemin et le curseur restent",
          {{valider, {}, {.commence = true}, C, {1, 1}},
-          {haut, {}, {.deplace = true, .invalide = true}, R, {1, 2}}},
-         0},
+          {haut, {}, {.refuse = true, .invalide = true}, C, {1, 1}},
+          {droite, {}, deplace(), C, {2, 1}},
+          {droite, {}, {.deplace = true, .valide = 3}, R, {3, 1}}},
+         1},
         {"à la souris, une voisine à la fois",
          {{souris, {1, 3}, deplace(), R, {1, 3}},
           {valider, {}, {.commence = true}, C, {1, 3}},
@@ -213,17 +215,18 @@ TEST_F(CoeurDeJeu, LAideRefuseeNeChangeNiNePrendRien) {
         const char* quoi;
         coordonnees curseur;
         int compteur;
+        coeur_jeu_pkg::aide_refusee pourquoi;
     } table[] = {
-        {"moins de dix points", {1, 1}, 9},
-        {"case ordinaire", {2, 1}, 30},
-        {"case terminale « 1 »", {4, 4}, 30},
+        {"moins de dix points", {1, 1}, 9, coeur_jeu_pkg::aide_refusee::sans_points},
+        {"case ordinaire", {2, 1}, 30, coeur_jeu_pkg::aide_refusee::hors_chiffre},
+        {"case terminale « 1 »", {4, 4}, 30, coeur_jeu_pkg::aide_refusee::hors_chiffre},
     };
     for (const auto& k : table) {
         SCOPED_TRACE(k.quoi);
         c.deplacer_vers(k.curseur);
         partie.vider_compteur_aide();
         partie.mettre_a_jour_compteur_aide(k.compteur);
-        EXPECT_EQ(c.utiliser_aide(), compte_rendu{});
+        EXPECT_EQ(c.utiliser_aide(), compte_rendu{.aide = k.pourquoi});
         EXPECT_EQ(partie.obtenir_compteur_aide(), k.compteur);
         EXPECT_EQ(partie.obtenir_points_aide_partie(), 100);
         EXPECT_FALSE(partie.aide_est_initialise());

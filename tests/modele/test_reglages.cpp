@@ -12,23 +12,30 @@ TEST(Reglages, LusDuFichierOuParDefaut) {
     struct cas {
         const char* nom;
         const char* contenu;  // nul : pas de fichier
-        bool premiers_pas;
+        bool premiers_pas, musique, bruitages, plein_ecran;
         bool refuse;
     };
     const cas table[] = {
-        {"absent", nullptr, true, false},
-        {"éteints", "<reglages premiers_pas=\" 0\"/>", false, false},
-        {"allumés", "<reglages premiers_pas=\" 1\"/>", true, false},
-        {"sans l'attribut", "<reglages/>", true, false},
-        {"hors des bornes", "<reglages premiers_pas=\" 7\"/>", true, true},
-        {"autre racine", "<partie premiers_pas=\" 0\"/>", true, true},
-        {"XML cassé", "<reglages premiers_pas=", true, true},
+        {"absent", nullptr, true, true, true, false, false},
+        {"premiers pas éteints", "<reglages premiers_pas=\" 0\"/>", false, true, true, false, false},
+        {"tout allumé", "<reglages premiers_pas=\" 1\" musique=\" 1\" bruitages=\" 1\" plein_ecran=\" 1\"/>", true,
+         true, true, true, false},
+        {"sons éteints", "<reglages musique=\" 0\" bruitages=\" 0\"/>", true, false, false, false, false},
+        {"sans attribut", "<reglages/>", true, true, true, false, false},
+        {"hors des bornes", "<reglages premiers_pas=\" 7\"/>", true, true, true, false, true},
+        // Un seul attribut abîmé : rien du fichier n'est gardé, pas même ce qui était lisible.
+        {"un abîmé parmi d'autres", "<reglages musique=\" 0\" plein_ecran=\"oui\"/>", true, true, true, false, true},
+        {"autre racine", "<partie premiers_pas=\" 0\"/>", true, true, true, false, true},
+        {"XML cassé", "<reglages premiers_pas=", true, true, true, false, true},
     };
     for (const cas& c : table) {
         repertoire_temporaire rep;
         if (c.contenu) repertoire_temporaire::ecrire("reglages.xml", c.contenu);
         const reglages_pkg::reglages r("reglages.xml");
         EXPECT_EQ(r.premiers_pas(), c.premiers_pas) << c.nom;
+        EXPECT_EQ(r.musique(), c.musique) << c.nom;
+        EXPECT_EQ(r.bruitages(), c.bruitages) << c.nom;
+        EXPECT_EQ(r.plein_ecran(), c.plein_ecran) << c.nom;
         EXPECT_EQ(r.refus().has_value(), c.refuse) << c.nom;
     }
 }
@@ -40,6 +47,15 @@ TEST(Reglages, UnChangementSeGardeEtUnEchecNArreteRien) {
     EXPECT_FALSE(reglages_pkg::reglages("reglages.xml").premiers_pas());
     r.modifier_premiers_pas(true);
     EXPECT_TRUE(reglages_pkg::reglages("reglages.xml").premiers_pas());
+
+    // Chaque réglage se garde sans toucher aux autres.
+    r.modifier_musique(false);
+    r.modifier_plein_ecran(true);
+    const reglages_pkg::reglages relu("reglages.xml");
+    EXPECT_FALSE(relu.musique());
+    EXPECT_TRUE(relu.bruitages());
+    EXPECT_TRUE(relu.plein_ecran());
+    EXPECT_TRUE(relu.premiers_pas());
 
     // Un dossier qui n'existe pas : le réglage vaut pour la séance.
     reglages_pkg::reglages sans_dossier("absent/reglages.xml");

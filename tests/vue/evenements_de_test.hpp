@@ -24,6 +24,13 @@ inline evenement_pkg::evenement touche(std::int32_t symbole, bool majuscule = fa
     return e;
 }
 
+// Ctrl tenu avec la touche (et Maj si demandé).
+inline evenement_pkg::evenement touche_ctrl(std::int32_t symbole, bool majuscule = false) {
+    evenement_pkg::evenement e = touche(symbole, majuscule);
+    e.controle = true;
+    return e;
+}
+
 // Des caractères tapés, tels que le système les donne après la disposition du clavier.
 inline evenement_pkg::evenement saisie(const std::string& texte) {
     evenement_pkg::evenement e;

@@ -26,7 +26,7 @@ TEST(AccueilGrilleLibre, LesLignesSontLesEntreesDeHautEnBasEtLaSourisDeplaceLaLi
     accueil->initialiser();
     // Le titre est dessiné d'abord, puis les entrées de haut en bas.
     const auto titre = std::dynamic_pointer_cast<objet_texte_pkg::texte_affichable>(accueil->obtenir_nieme_objets(1));
-    EXPECT_EQ(titre ? titre->obtenir_texte() : "", "Choississez une action : ");
+    EXPECT_EQ(titre ? titre->obtenir_texte() : "", "Choisissez une action : ");
     const std::array<std::string, 4> libelles = {"Charger grilles prédéfinies", "Charger grilles personnelles",
                                                  "Supprimer grilles personnelles", "Revenir au menu"};
     for (int ligne = 1; ligne <= 4; ++ligne) {

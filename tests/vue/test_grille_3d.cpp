@@ -208,9 +208,10 @@ TEST_F(EvenementsDeLaCase, AppuiRelachementEntreeSelonLeBoutonOuLeMasque) {
         std::vector<evenement_attendu> attendus;
     } cas[] = {
         {appui, c, 1, {{"appuie", {}}}},
-        {appui, c, 2, {{"appuie", {}}}},
-        {appui, ct, 3, {{"appuie", {}}}},
-        {appui, c, 4, {}},  // un cran de molette n'appuie sur rien
+        {appui, ct, 1, {{"appuie", {}}}},
+        {appui, c, 2, {}},   // le bouton du milieu dépense l'aide, il n'appuie pas sur la case
+        {appui, ct, 3, {}},  // le droit efface au relâchement, il ne commence rien
+        {appui, c, 4, {}},   // un cran de molette n'appuie sur rien
         {appui, c, 5, {}},
         {relache, c, 1, {{"valider", {}}}},
         {relache, ct, 3, {{"effacer", {}}}},

@@ -218,7 +218,7 @@ TEST_F(GrilleOpenGL, LaSourisAtteintLesCasesParLaChaineDesRecepteursEtEnvoieLeur
     envoyer(SOURIS_RELACHE, pixel_de({1, 1}, 0.45f, -0.45f), boutons::DROIT);
     envoyer(SOURIS_BOUGE, pixel_de({1, 1}, 3.0f, 0.0f), 0);  // hors de la grille
     envoyer(SOURIS_RELACHE, pixel_de({1, 1}, 3.0f, 0.0f), boutons::GAUCHE);
-    EXPECT_EQ(evenements_envoyes(), (std::vector<std::string>{"deplacer_curseur 1,1", "appuie", "effacer"}));
+    EXPECT_EQ(evenements_envoyes(), (std::vector<std::string>{"deplacer_curseur 1,1", "effacer"}));
 }
 
 // Hors de la grille, une case se dessine seule : sa texture, son chiffre, sa loupe par-dessus.

@@ -226,7 +226,7 @@ TEST_F(ListeDeroulante, ChaqueBoutonRapporteSonEvenementAuRelachementEtGrossitSo
         {t_bouton_deroulant::HAUT, "fleche_haut", "", 1.0f, 1.2f},
         {t_bouton_deroulant::BAS, "fleche_bas", "", 1.0f, 1.2f},
         {t_bouton_deroulant::VALIDER, "liste_valider", "OK", 1.8f, 2.0f},
-        {t_bouton_deroulant::PRECEDENT, "precedent", "precedent", 1.0f, 1.2f},
+        {t_bouton_deroulant::PRECEDENT, "precedent", "Précédent", 1.0f, 1.2f},
     };
     const evenement_pkg::evenement souris;
     for (const auto& c : cas) {

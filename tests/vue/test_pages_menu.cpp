@@ -76,6 +76,8 @@ struct PagesMenu : testing::Test {
     void TearDown() override {
         fs::current_path(precedent);
         fs::remove(fichier_reglages);
+        musique_pkg::modifier_musique(true);
+        musique_pkg::modifier_bruitage(true);
     }
 
     void dessiner() {
@@ -182,6 +184,7 @@ TEST_F(PagesMenu, LaPageDesOptionsEteintEtRallumeLaMusiqueEtLesBruitages) {
     EXPECT_EQ(Mix_Playing(musique_pkg::canal_musique), 0);
     dessiner();
     EXPECT_EQ(libelle(1), "Musique : désactivée");
+    EXPECT_FALSE(reglages_pkg::reglages(fichier_reglages.string()).musique()) << "gardée pour la séance suivante";
     cliquer(400, rangee_musique);
     EXPECT_EQ(Mix_Playing(musique_pkg::canal_musique), 1);
     dessiner();
@@ -196,6 +199,9 @@ TEST_F(PagesMenu, LaPageDesOptionsEteintEtRallumeLaMusiqueEtLesBruitages) {
     EXPECT_TRUE(musique_pkg::musique_est_actif());
     dessiner();
     EXPECT_EQ(libelle(2), "Bruitage : désactivé");
+    const reglages_pkg::reglages laisses(fichier_reglages.string());
+    EXPECT_TRUE(laisses.musique());
+    EXPECT_FALSE(laisses.bruitages());
 
     // Les premiers pas guidés, en dernière ligne : gardés dans les réglages du joueur.
     touche(touches::BAS);
@@ -214,6 +220,12 @@ TEST_F(PagesMenu, LaPageDesOptionsEteintEtRallumeLaMusiqueEtLesBruitages) {
     EXPECT_EQ(app.obtenir_etat(), etat_principal::MENU);
     EXPECT_TRUE(options().chaine().recepteurs().empty());
     EXPECT_FALSE(app.est_termine());
+
+    // Au démarrage suivant, les sons reviennent tels qu'ils ont été laissés.
+    musique_pkg::modifier_bruitage(true);
+    controleur_options_son_pkg::appliquer_sons(reglages_pkg::reglages(fichier_reglages.string()));
+    EXPECT_TRUE(musique_pkg::musique_est_actif());
+    EXPECT_FALSE(musique_pkg::bruitage_est_actif());
 }
 
 // La ligne du clavier est gardée, et montrée, quand on revient au menu comme à la page des options.

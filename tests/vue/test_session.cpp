@@ -60,9 +60,9 @@ TEST_F(Session, LaConstructionPoseLesHuitSousObjetsLaListeDesComptesEtLaSaisie) 
     ecran->initialiser();
     ecran->initialiser();
     const std::vector<std::string> attendu = {
-        "Compte : ", "COMPTE EXISTANT / CHAMPS VIDE", "Entrez un nom de compte :",
+        "Compte : ", "COMPTE EXISTANT / CHAMP VIDE", "Entrez un nom de compte :",
         "Revenir au menu -> menu", "Supprimer Compte -> supprimer", "Charger Compte -> charger",
-        "Nouveau Compte -> nouveau", "Choississez une action : ",
+        "Nouveau Compte -> nouveau", "Choisissez une action : ",
     };
     ASSERT_EQ(objet_3d_pkg::l_obj3d::taille_liste(ecran->obtenir_sous_objets()), 8);
     for (int pos = 1; pos <= 8; ++pos) {

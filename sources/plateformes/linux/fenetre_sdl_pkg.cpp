@@ -214,6 +214,7 @@ bool fenetre_sdl::basculer_plein_ecran() {
     } else {
         couvrir_ecran(fenetre_);
     }
+    if (suivi_plein_ecran_) suivi_plein_ecran_(!quitter_plein_ecran);
     return true;
 }
 

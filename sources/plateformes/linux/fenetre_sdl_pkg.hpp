@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace fenetre_sdl_pkg {
 
@@ -27,6 +29,8 @@ public:
     // l'inverse ; SDL annonce ensuite la nouvelle taille comme un redimensionnement. Faux si refusé.
     bool basculer_plein_ecran();
     bool est_plein_ecran() const;
+    bool mettre_plein_ecran(bool oui) override { return oui == est_plein_ecran() || basculer_plein_ecran(); }
+    void suivre_plein_ecran(std::function<void(bool)> suivi) override { suivi_plein_ecran_ = std::move(suivi); }
 
 private:
     // Un essai d'ouverture ; en cas d'échec, raison dit pourquoi et ce qui a été ouvert reste à fermer.
@@ -42,6 +46,7 @@ private:
     int y_fenetree_ = SDL_WINDOWPOS_UNDEFINED;
     int largeur_fenetree_ = 800;
     int hauteur_fenetree_ = 600;
+    std::function<void(bool)> suivi_plein_ecran_;
 };
 
 } // namespace fenetre_sdl_pkg

@@ -33,6 +33,7 @@ std::vector<evenement> traduire_touche(const SDL_KeyboardEvent& touche, std::uin
     e.type = type;
     e.touche = symbole;
     e.majuscule = (touche.keysym.mod & KMOD_SHIFT) != 0;
+    e.controle = (touche.keysym.mod & KMOD_CTRL) != 0;
     return {e};
 }
 

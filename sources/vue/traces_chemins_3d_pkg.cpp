@@ -1,0 +1,86 @@
+// Chemins d'un seul trait et compteur du chemin en cours.
+#include "traces_chemins_3d_pkg.hpp"
+
+#include "gestionnaire_texture_pkg.hpp"
+#include "grille_3d_pkg.hpp"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+
+namespace traces_chemins_3d_pkg {
+
+namespace {
+// Un bleu nuit sur les tuiles claires des chemins finis ; un orange vif, plus large, pour celui qu'on trace.
+struct style {
+    float r, g, b, demi_largeur;
+};
+constexpr style style_valide{0.05f, 0.2f, 0.45f, 0.14f};
+constexpr style style_en_cours{1.0f, 0.5f, 0.05f, 0.18f};
+
+void carre(float x, float y, float d) {
+    glVertex3f(x - d, y - d, 0.0f);
+    glVertex3f(x + d, y - d, 0.0f);
+    glVertex3f(x + d, y + d, 0.0f);
+    glVertex3f(x - d, y + d, 0.0f);
+}
+
+// Entre deux centres voisins : un rectangle de la largeur du trait.
+void segment(const objet_3d_pkg::coordonnee_3d& a, const objet_3d_pkg::coordonnee_3d& b, float d) {
+    const float x0 = std::min(a.x, b.x) - d;
+    const float x1 = std::max(a.x, b.x) + d;
+    const float y0 = std::min(a.y, b.y) - d;
+    const float y1 = std::max(a.y, b.y) + d;
+    glVertex3f(x0, y0, 0.0f);
+    glVertex3f(x1, y0, 0.0f);
+    glVertex3f(x1, y1, 0.0f);
+    glVertex3f(x0, y1, 0.0f);
+}
+} // namespace
+
+std::string texte_compteur(const compteur& c) { return std::to_string(c.cases) + " / " + std::to_string(c.attendu); }
+
+affichage_texte_pkg::couleur_texte couleur_compteur(const compteur& c) {
+    return c.cases >= c.attendu ? affichage_texte_pkg::couleur_texte{80, 240, 90, 255}
+                                : affichage_texte_pkg::couleur_texte{255, 225, 60, 255};
+}
+
+void traces::definir(std::vector<trace> t, std::optional<compteur> c) {
+    traces_ = std::move(t);
+    compteur_ = c;
+}
+
+void traces::dessiner_traits(int taille) const {
+    if (traces_.empty()) return;
+    gestionnaire_texture_pkg::appliquer_textures(gestionnaire_texture_pkg::obtenir_textures(), "reset");
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    for (const trace& t : traces_) {
+        const style& s = t.en_cours ? style_en_cours : style_valide;
+        glColor4f(s.r, s.g, s.b, 1.0f);
+        for (std::size_t k = 0; k < t.cases.size(); ++k) {
+            const auto centre = grille_3d_pkg::position_tuile(taille, t.cases[k]);
+            carre(centre.x, centre.y, s.demi_largeur);
+            if (k > 0) segment(grille_3d_pkg::position_tuile(taille, t.cases[k - 1]), centre, s.demi_largeur);
+        }
+    }
+    glEnd();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void traces::dessiner_compteur(int taille) {
+    if (!compteur_) return;
+    if (!texte_) texte_ = std::make_shared<objet_texte_pkg::texte_affichable>("");
+    texte_->definir_texte(texte_compteur(*compteur_));
+    texte_->definir_couleur(couleur_compteur(*compteur_));
+    texte_->definir_ombre(true);
+    texte_->definir_echelle(0.9f);
+    // Au-dessus de la tête, sauf sur la rangée du haut où il passe dessous : il reste dans la grille.
+    const auto tete = grille_3d_pkg::position_tuile(taille, compteur_->tete);
+    const float decalage = compteur_->tete.y < taille ? 0.75f : -0.75f;
+    texte_->positionner_objet3d({tete.x, tete.y + decalage, 0.05f});
+    texte_->afficher();
+}
+
+} // namespace traces_chemins_3d_pkg
