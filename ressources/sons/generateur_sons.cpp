@@ -276,6 +276,12 @@ double onde_valider(double t) {
     return 0.3 * cloche(t, hertz(88)) + 0.3 * cloche(t - 0.085, hertz(95));
 }
 
+// Grille finie : un arpège montant de quatre cloches (do, mi, sol, do), la dernière laissée sonner.
+double onde_victoire(double t) {
+    return 0.25 * (cloche(t, hertz(84)) + cloche(t - 0.11, hertz(88)) + cloche(t - 0.22, hertz(91)) +
+                   1.3 * cloche(t - 0.33, hertz(96)));
+}
+
 std::vector<std::int16_t> en_entiers(const stereo& son, double gain) {
     std::vector<std::int16_t> entrelaces;
     entrelaces.reserve(2 * son.taille());
@@ -312,7 +318,9 @@ int main(int argc, char** argv) {
         && fichier_wav::ecrire_wav_stereo(dossier + "erreur.wav", frequence,
                                           en_entiers(son_court(0.3, 0.008, 0.08, onde_erreur, 0.5), 1.0))
         && fichier_wav::ecrire_wav_stereo(dossier + "valider.wav", frequence,
-                                          en_entiers(son_court(0.45, 0.002, 0.05, onde_valider, 0.5), 1.0));
+                                          en_entiers(son_court(0.45, 0.002, 0.05, onde_valider, 0.5), 1.0))
+        && fichier_wav::ecrire_wav_stereo(dossier + "victoire.wav", frequence,
+                                          en_entiers(son_court(0.9, 0.002, 0.15, onde_victoire, 0.5), 1.0));
     if (!ecrits) {
         std::cerr << "écriture impossible dans " << dossier << std::endl;
         return EXIT_FAILURE;

@@ -33,6 +33,7 @@ bruit menu{"menu.wav", nullptr};
 bruit deplacement{"deplacement.wav", nullptr};
 bruit erreur{"erreur.wav", nullptr};
 bruit valider{"valider.wav", nullptr};
+bruit victoire{"victoire.wav", nullptr};
 
 void ouvrir_audio() {
     if (audio == etat_audio::ouvert) {
@@ -106,6 +107,7 @@ void stop_musique_menu() {
 void bruitage_deplacement() { jouer_bruitage(deplacement); }
 void bruitage_erreur() { jouer_bruitage(erreur); }
 void bruitage_valider() { jouer_bruitage(valider); }
+void bruitage_victoire() { jouer_bruitage(victoire); }
 
 void initialiser_son_jeu() {
     if (bruitage_jeu) {
@@ -114,6 +116,7 @@ void initialiser_son_jeu() {
     charger(deplacement);
     charger(erreur);
     charger(valider);
+    charger(victoire);
     bruitage_jeu = true;
 }
 
@@ -156,7 +159,7 @@ void stop_sound(son& wave) {
 }
 
 void liberer_ressources() {
-    for (bruit* le_bruit : {&menu, &deplacement, &erreur, &valider}) {
+    for (bruit* le_bruit : {&menu, &deplacement, &erreur, &valider, &victoire}) {
         le_bruit->echantillon.reset();
         le_bruit->en_echec = false;
     }

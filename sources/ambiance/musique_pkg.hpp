@@ -37,6 +37,7 @@ void stop_musique_menu();
 void bruitage_deplacement();
 void bruitage_erreur();
 void bruitage_valider();
+void bruitage_victoire();
 // Charge d'avance les trois bruitages (une seule fois).
 void initialiser_son_jeu();
 

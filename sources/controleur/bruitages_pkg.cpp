@@ -23,6 +23,10 @@ void demander(bruitage b) {
         ++demandes.valider;
         musique_pkg::bruitage_valider();
         break;
+    case bruitage::victoire:
+        ++demandes.victoire;
+        musique_pkg::bruitage_victoire();
+        break;
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace bruitages_pkg {
 
-enum class bruitage : std::uint8_t { deplacement, erreur, valider };
+enum class bruitage : std::uint8_t { deplacement, erreur, valider, victoire };
 
 void demander(bruitage b);
 
@@ -16,6 +16,7 @@ struct comptes {
     int deplacement = 0;
     int erreur = 0;
     int valider = 0;
+    int victoire = 0;
 };
 comptes obtenir_comptes();
 

@@ -223,7 +223,7 @@ void controleur_editeur::deplacer_xy(const coordonnees& les_coordonnees) {
     derniere_glissee_.reset();
     if (clavier_bloquer_ || !lediteur_->placer_curseur(les_coordonnees)) return;
     bruitages_pkg::demander(bruitages_pkg::bruitage::deplacement);
-    edit_->doit_etre_modifie();
+    edit_->doit_etre_modifie(false);  // le pointeur ne fait pas défiler la vue sous lui
 }
 
 void controleur_editeur::appuyer() {

@@ -1,6 +1,7 @@
 // Mode grilles libres : accueil, chargement de la grille choisie, règles du jeu libre pour la partie en cours.
 #include "controleur_libre_pkg.hpp"
 
+#include "bruitages_pkg.hpp"
 #include "emplacements_pkg.hpp"
 #include "fiche_grille_pkg.hpp"
 #include "parties_libres_pkg.hpp"
@@ -323,7 +324,15 @@ void controleur_libre::apres_coup(const coeur_jeu_pkg::compte_rendu& r) {
         compter_temps(true);
         enregistrer_progression();
     }
-    affich_->doit_etre_modifie();
+    // Le dernier chemin : l'image entière se montre (l'écran pose les tuiles finies), avec son bilan et sa fanfare.
+    if (r.valide > 0 && la_partie_->terminee()) {
+        bruitages_pkg::demander(bruitages_pkg::bruitage::victoire);
+        affich_->montrer_message("Grille finie en " + parties_libres_pkg::duree_lisible(timer_pkg::secondes_arrondies(
+                                                          la_partie_->obtenir_temps())) +
+                                     parties_libres_pkg::indices_lisibles(la_partie_->obtenir_indices()) + " !",
+                                 bandeau_message_3d::gravite::information);
+    }
+    affich_->doit_etre_modifie(!r.par_le_pointeur);
 }
 
 bool controleur_libre::touche(std::int32_t symbole) {

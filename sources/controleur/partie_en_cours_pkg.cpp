@@ -174,7 +174,8 @@ void partie_en_cours::deplacer(direction d) {
 
 void partie_en_cours::deplacer_vers(const case_simple_pkg::coordonnees& c) {
     if (!coeur_) return;
-    const coeur_jeu_pkg::compte_rendu r = coeur_->deplacer_vers(c);
+    coeur_jeu_pkg::compte_rendu r = coeur_->deplacer_vers(c);
+    r.par_le_pointeur = true;
     if (!r.non_adjacente) jouer(r);
 }
 
@@ -194,7 +195,8 @@ void partie_en_cours::glisser(const case_simple_pkg::coordonnees& c) {
         const int dy = c.y - ici.y;
         const direction d = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? direction::droite : direction::gauche)
                                                          : (dy > 0 ? direction::haut : direction::bas);
-        const coeur_jeu_pkg::compte_rendu r = coeur_->deplacer(d);
+        coeur_jeu_pkg::compte_rendu r = coeur_->deplacer(d);
+        r.par_le_pointeur = true;
         jouer(r);
         if (!r.deplace) return;
     }

@@ -33,6 +33,7 @@ struct compte_rendu {
     int revelees = 0;            // cases de la solution montrées par l'aide
     bool conseil = false;        // un indice ou une vérification demandés au maître du jeu
     aide_refusee aide = aide_refusee::non;
+    bool par_le_pointeur = false;  // le coup vient de la souris : la vue ne défile pas pour lui
     bool operator==(const compte_rendu&) const = default;
 };
 

@@ -72,10 +72,12 @@ std::string duree_lisible(long long secondes) {
     return std::to_string(secondes / 3600) + " h " + deux_chiffres(secondes / 60 % 60) + " min";
 }
 
+std::string indices_lisibles(int n) {
+    return n == 0 ? std::string() : ", " + std::to_string(n) + (n == 1 ? " indice" : " indices");
+}
+
 std::string etat(const bilan& b) {
-    const auto indices = [](int n) {
-        return n == 0 ? std::string() : ", " + std::to_string(n) + (n == 1 ? " indice" : " indices");
-    };
+    const auto indices = indices_lisibles;
     const std::string record = b.record ? "record " + duree_lisible(b.record->secondes) : "";
     switch (b.a) {
     case avancement::resolue:

@@ -40,6 +40,8 @@ void nettoyer_temporaires();
 
 // « 45 s », « 3 min 05 s », « 1 h 02 min ».
 std::string duree_lisible(long long secondes);
+// « , 1 indice », « , 3 indices » ; rien sans indice.
+std::string indices_lisibles(int n);
 
 // Le bilan tel que la liste des grilles le dit : « en cours, 2 indices » ; une grille finie dit son record, « résolue
 // en 3 min 05 s, 1 indice » ; une grille recommencée le rappelle, « record 3 min 05 s » ; rien pour une grille neuve.

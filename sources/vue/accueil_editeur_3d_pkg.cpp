@@ -1,6 +1,7 @@
 // Écran d'accueil de l'éditeur : les trois questions, leur étiquette alignée contre la saisie, l'erreur au-dessus.
 #include "accueil_editeur_3d_pkg.hpp"
 
+#include "grille_libre_pkg.hpp"
 #include "piece_pkg.hpp"
 
 namespace accueil_editeur_3d_pkg {
@@ -25,6 +26,15 @@ constexpr std::array<description, 3> descriptions{{
      "Complexité : "},
     {"Entrez un nom de sauvegarde (15 carac. max) :", nullptr, "Nom : "},
 }};
+// Le nom du fichier de la grille, sans son extension ; rien pour un nom que le fichier refuserait.
+std::string nom_garde(const std::string& saisi) {
+    try {
+        const std::string fichier = grille_libre_pkg::nom_fichier_grille_personnelle(saisi);
+        return fichier.substr(0, fichier.size() - 4);
+    } catch (const grille_libre_pkg::ERREUR_NOM_GRILLE_INVALIDE&) {
+        return {};
+    }
+}
 } // namespace
 
 void accueil_editeur_affichable::initialiser() {
@@ -46,6 +56,7 @@ void accueil_editeur_affichable::initialiser() {
                               {0.0f, 1.0f, profondeur}, largeur_fenetre);
     champ_texte_->initialiser();
     champ_texte_->positionner_objet3d(place_saisie);
+    apercu_.initialiser({0.0f, place_saisie.y - 1.0f, profondeur}, largeur_fenetre);
     est_initialise_ = true;
 }
 
@@ -58,6 +69,10 @@ void accueil_editeur_affichable::afficher() {
     q.etiquette->afficher();
     if (mess_erreur_) erreur_->afficher();
     champ_texte_->afficher();
+    if (etat_ == demande_info::QNOM) {
+        const std::string saisi = champ_texte_->obtenir_texte();
+        apercu_.afficher(saisi, nom_garde(saisi));
+    }
     terminer_affichage();
 }
 

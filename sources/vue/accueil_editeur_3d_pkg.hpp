@@ -2,6 +2,7 @@
 // ligne d'erreur.
 #pragma once
 
+#include "apercu_nom_3d_pkg.hpp"
 #include "ecriture_3d_pkg.hpp"
 #include "objet_3d_pkg.hpp"
 #include "objet_texte_pkg.hpp"
@@ -30,6 +31,7 @@ public:
     void modifier_etat(demande_info e) { etat_ = e; }
     // La question du moment et son étiquette, la ligne d'erreur si elle est montrée, la saisie.
     void afficher() override;
+    const apercu_nom_3d_pkg::apercu_nom& apercu() const { return apercu_; }
 
 private:
     struct question {
@@ -44,6 +46,7 @@ private:
     demande_info etat_ = demande_info::QTAILLE;
     std::array<question, 3> questions_;
     objet_texte_pkg::classe_texte_affichable erreur_;
+    apercu_nom_3d_pkg::apercu_nom apercu_;  // le nom de la grille sans ses blancs, sous la saisie
     std::shared_ptr<ecriture_3d_pkg::ecriture_affichable> champ_texte_ =
         std::make_shared<ecriture_3d_pkg::ecriture_affichable>();
 };

@@ -6,13 +6,16 @@
 namespace ecran_cockpit_3d_pkg {
 
 namespace {
-// La grille entière tient dans dix unités au milieu du cadre ; de près, elle recule et suit le curseur.
+// La grille entière tient dans dix unités au milieu du cadre ; de près, elle recule et suit le curseur. L'ouverture
+// du cadre montre alors près de douze cases de part et d'autre du milieu en largeur, onze en hauteur, mais ses coins
+// cachent les dernières : la vue s'arrête avant, pour qu'aucune case où le curseur peut aller ne reste sous le cadre
+// (quitte à laisser voir une bande noire au bord de la grille).
 const grille_jouee_3d_pkg::disposition disposition_cockpit{
     .position = {-2.0f, 0.0f, -17.0f},
     .cote = 10.0f,
     .origine_zoom = {-1.8f, 0.0f, -18.0f},
-    .pas_zoom_x = -0.71f,
-    .pas_zoom_y = -0.5f,
+    .demi_vue_x = 9.0f,
+    .demi_vue_y = 7.5f,
 };
 
 template <typename piece>

@@ -40,7 +40,7 @@ public:
     void activer() { la_grille_jouee_->activer_cases(); }
     void desactiver() { la_grille_jouee_->desactiver_cases(); }
     // Le curseur sera recopié de la partie à la prochaine mise à jour.
-    void doit_etre_modifie() { la_grille_jouee_->doit_etre_modifie(); }
+    void doit_etre_modifie(bool defiler = true) { la_grille_jouee_->doit_etre_modifie(defiler); }
     void marquer(const std::vector<echelle_indices_pkg::case_marquee>& cases) { la_grille_jouee_->marquer(cases); }
     // NORMAL : rien ; ZOOM → ETENDU ; ETENDU → ZOOM centré sur le curseur.
     void modifier_plan_vue() { la_grille_jouee_->modifier_plan_vue(); }

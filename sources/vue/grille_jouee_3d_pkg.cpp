@@ -2,6 +2,7 @@
 #include "grille_jouee_3d_pkg.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace grille_jouee_3d_pkg {
@@ -20,6 +21,18 @@ void suivre_curseur(case_simple_pkg::coordonnees& centre, case_simple_pkg::coord
                     const marges_defilement& m) {
     centre.x = std::clamp(centre.x, curseur.x - m.vers_x_croissants, curseur.x + m.vers_x_decroissants);
     centre.y = std::clamp(centre.y, curseur.y - m.vers_y_croissants, curseur.y + m.vers_y_decroissants);
+}
+
+float milieu_de_vue(int& centre, int taille, float demi_vue) {
+    const float t = static_cast<float>(taille);
+    const int premier = static_cast<int>(std::ceil(demi_vue + 0.5f));
+    const int dernier = static_cast<int>(std::floor(t - demi_vue + 0.5f));
+    if (premier > dernier) {
+        centre = (taille + 1) / 2;
+        return t / 2.0f;
+    }
+    centre = std::clamp(centre, premier, dernier);
+    return static_cast<float>(centre) - 0.5f;
 }
 
 int grille_jouee_affichable::taille() const { return partie_->obtenir_grille()->taille(); }
@@ -45,7 +58,9 @@ void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin
     }
     if (la_vue_ == etat_vue::ZOOM) {
         coef_echelle_ = coef_min;
-        suivre_curseur(centre_, partie_->obtenir_curseur(), {6, 7, 7, 7});
+        if (defiler_) suivre_curseur(centre_, partie_->obtenir_curseur(), {6, 7, 7, 7});
+        milieu_x_ = milieu_de_vue(centre_.x, taille(), disposition_.demi_vue_x);
+        milieu_y_ = milieu_de_vue(centre_.y, taille(), disposition_.demi_vue_y);
     } else if (la_vue_ == etat_vue::ETENDU) {
         coef_echelle_ = disposition_.cote / static_cast<float>(taille());
     }
@@ -126,10 +141,10 @@ void grille_jouee_affichable::desactiver_cases() {
 void grille_jouee_affichable::placer(objet_3d_pkg::objet_affichable& o) const {
     o.definir_echelle(coef_echelle_);
     if (la_vue_ == etat_vue::ZOOM) {
-        const int demi = taille() / 2;
+        // Le milieu de la vue, pris dans la grille, se pose au milieu de l'ouverture.
+        const float demi = static_cast<float>(taille()) / 2.0f;
         const objet_3d_pkg::coordonnee_3d& z = disposition_.origine_zoom;
-        o.positionner_objet3d({static_cast<float>(centre_.x - demi) * disposition_.pas_zoom_x + z.x,
-                               static_cast<float>(centre_.y - demi) * disposition_.pas_zoom_y + z.y, z.z});
+        o.positionner_objet3d({z.x - (milieu_x_ - demi) * coef_echelle_, z.y - (milieu_y_ - demi) * coef_echelle_, z.z});
     } else {
         o.positionner_objet3d(disposition_.position);
     }

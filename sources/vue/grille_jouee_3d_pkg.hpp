@@ -27,11 +27,11 @@ inline constexpr float coef_min = 0.625f;
 struct disposition {
     objet_3d_pkg::coordonnee_3d position;  // centre de la grille entière
     float cote = 10.0f;                    // côté de la grille entière, dans le repère de l'écran
-    // Vue rapprochée : la grille recule à origine_zoom et se décale de pas_zoom par case entre le centre suivi
-    // et le milieu de la grille.
+    // Vue rapprochée : la grille recule à origine_zoom, le milieu de l'ouverture du cadre, où se pose le centre de
+    // la vue. Cases montrées de part et d'autre de ce milieu, sans compter celles que les coins du cadre cachent.
     objet_3d_pkg::coordonnee_3d origine_zoom;
-    float pas_zoom_x = 0.0f;
-    float pas_zoom_y = 0.0f;
+    float demi_vue_x = 0.0f;
+    float demi_vue_y = 0.0f;
     // Le curseur se pose un peu devant la grille (en unités de l'écran qui la compose).
     float avance_curseur = 0.0f;
 };
@@ -50,6 +50,11 @@ struct marges_defilement {
 void suivre_curseur(case_simple_pkg::coordonnees& centre, case_simple_pkg::coordonnees curseur,
                     const marges_defilement& m);
 
+// Sur un axe de taille cases dont demi_vue se voient de chaque côté du milieu : le centre de la vue, en cases depuis
+// le bord de la grille, le plus près possible de la case centre sans que la vue sorte de la grille ; une grille
+// plus petite que la vue y est centrée. La case centrée y est ramenée.
+float milieu_de_vue(int& centre, int taille, float demi_vue);
+
 class grille_jouee_affichable : public objet_3d_pkg::objet_affichable {
 public:
     // La partie doit vivre au moins autant que l'écran.
@@ -57,8 +62,12 @@ public:
     // Avant chaque image : curseur recopié s'il a été annoncé, défilement du zoom, loupes sur les cases du chemin
     // d'aide (nul ou vierge : aucune), tuiles finies une fois la grille résolue.
     void mettre_a_jour(const grille_pkg::chemin_ptr& chemin_aide);
-    // Le curseur sera recopié de la partie à la prochaine mise à jour.
-    void doit_etre_modifie() { a_ete_modifie_ = true; }
+    // Le curseur sera recopié de la partie à la prochaine mise à jour. Venu du pointeur, il ne fait pas défiler la
+    // vue rapprochée : la case sous un pointeur immobile ne doit pas changer.
+    void doit_etre_modifie(bool defiler = true) {
+        a_ete_modifie_ = true;
+        defiler_ = defiler;
+    }
     // NORMAL : rien ; ZOOM → ETENDU ; ETENDU → ZOOM centré sur le curseur.
     void modifier_plan_vue();
     // Retire les loupes posées ; la prochaine mise à jour pose celles du chemin d'aide d'alors.
@@ -94,6 +103,9 @@ private:
     grille_3d_pkg::classe_grille_affichable la_grille_;
     curseur_3d_pkg::classe_curseur_affichable le_curseur_;
     bool a_ete_modifie_ = false;
+    bool defiler_ = true;
+    float milieu_x_ = 0.0f;  // milieu de la vue rapprochée, en cases depuis le bord gauche
+    float milieu_y_ = 0.0f;
     bool finie_ = false;
     bool en_edition_ = false;
     bool curseur_visible_ = true;

@@ -9,8 +9,6 @@ void partie_affichable::initialiser(partie_pkg::partie_ptr partie_modele) {
     la_grille_jouee_->initialiser(modele_, {.position = {0.0f, 0.0f, taille_fixe_grille / 2.0f},
                                             .cote = taille_fixe_grille,
                                             .origine_zoom = {},
-                                            .pas_zoom_x = 0.0f,
-                                            .pas_zoom_y = 0.0f,
                                             .avance_curseur = 0.1f / cote});
     // Les faces ne bougent qu'avec le cube : rien à animer en elles.
     animer_sous_objets(false);

@@ -46,6 +46,7 @@ void session_affichable::initialiser() {
     erreur_->definir_largeur_max(10.5f);
     etiquette_compte_ = creer_texte("Compte : ", -3.5f, -1.5f, 0.6f);
     titre_liste_ = creer_texte("", 0.0f, 3.0f, 0.7f);
+    apercu_.initialiser({0.0f, -2.4f, profondeur}, 10.5f);
     titre_liste_->definir_largeur_max(10.5f);
     ajouter_sous_objet(invite_);
     ajouter_sous_objet(erreur_);
@@ -127,6 +128,7 @@ void session_affichable::afficher() {
             erreur_->afficher();
         }
         champ_texte_->afficher();
+        apercu_.afficher(champ_texte_->obtenir_texte(), texte_utf8_pkg::minuscules(champ_texte_->obtenir_texte()));
         break;
     case etat_session::CHARGER:
     case etat_session::SUPPRIMER:

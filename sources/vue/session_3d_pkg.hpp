@@ -1,6 +1,7 @@
 // Écran des comptes, avant la campagne : quatre actions, le nom d'un nouveau compte, la liste des comptes.
 #pragma once
 
+#include "apercu_nom_3d_pkg.hpp"
 #include "ecriture_3d_pkg.hpp"
 #include "entrees_menu_pkg.hpp"
 #include "liste_deroulante_3d_pkg.hpp"
@@ -43,6 +44,7 @@ public:
     // Au-dessus de la liste à supprimer : la question pour ce compte-là.
     void demander_suppression(const std::string& nom);
     std::string obtenir_titre_liste() const;
+    const apercu_nom_3d_pkg::apercu_nom& apercu() const { return apercu_; }
     void afficher() override;
 
     bool est_initialise() const { return est_initialise_; }
@@ -62,6 +64,7 @@ private:
     objet_texte_pkg::classe_texte_affichable erreur_;
     objet_texte_pkg::classe_texte_affichable etiquette_compte_;
     objet_texte_pkg::classe_texte_affichable titre_liste_;
+    apercu_nom_3d_pkg::apercu_nom apercu_;  // le compte, en minuscules, sous la saisie
 };
 
 } // namespace session_3d_pkg

@@ -57,7 +57,7 @@ protected:
         fs::current_path(dossier_);
         fs::create_directory("sons");
         ecrire_son("sons/menu.wav", 0.3);
-        for (const char* nom : {"deplacement.wav", "erreur.wav", "valider.wav"}) {
+        for (const char* nom : {"deplacement.wav", "erreur.wav", "valider.wav", "victoire.wav"}) {
             ecrire_son(fs::path("sons") / nom, 2.0);
         }
     }

@@ -56,7 +56,7 @@ double part_grave(const son_lu& son) {
 }
 
 TEST(SonsGeneres, OntLeFormatDuMelangeurEtNeSaturentPas) {
-    for (const char* nom : {"menu.wav", "deplacement.wav", "erreur.wav", "valider.wav"}) {
+    for (const char* nom : {"menu.wav", "deplacement.wav", "erreur.wav", "valider.wav", "victoire.wav"}) {
         SCOPED_TRACE(nom);
         const son_lu son = lire(nom);
         EXPECT_EQ(son.format.freq, 22050);
@@ -111,6 +111,11 @@ TEST(SonsGeneres, LesBruitagesSontCourtsCommencentEtFinissentEnSilence) {
 TEST(SonsGeneres, LErreurEstGraveEtLaValidationAigue) {
     EXPECT_GT(part_grave(lire("erreur.wav")), 0.5);
     EXPECT_LT(part_grave(lire("valider.wav")), 0.1);
+    // La grille finie : aiguë elle aussi, plus longue qu'un bruitage, et qui finit en silence.
+    const son_lu victoire = lire("victoire.wav");
+    EXPECT_LT(part_grave(victoire), 0.1);
+    EXPECT_GT(victoire.duree(), 0.6);
+    EXPECT_LE(std::abs(victoire.gauche.back()), 64);
     EXPECT_LT(lire("deplacement.wav").duree(), 0.15);  // un simple toc
 }
 

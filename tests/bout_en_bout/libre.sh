@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bout en bout : menu → « Grilles Libres » → grilles prédéfinies → la maison 5 × 5, à moitié résolue au clavier ;
 # le jeu est fermé par sa fenêtre, relancé, et la maison rouverte reprend où elle en était (la liste la dit « en
-# cours ») ; finie, ses tuiles finies apparaissent, puis Échap ramène au menu.
+# cours ») ; Ctrl+Z retire le dernier chemin, Ctrl+Y le remet ; finie, ses tuiles finies apparaissent, puis Échap
+# ramène au menu.
 # usage : libre.sh JEU FERMER_FENETRE ATELIER REPERTOIRE_DONNEES
 set -u
 jeu=$1 fermer=$2 atelier=$3 donnees=$(cd "$4" && pwd)
@@ -57,6 +58,22 @@ lancer_jeu "$jeu" "$racine"
 trap 'rm -rf "$captures" "$racine"; kill "$pid" 2>/dev/null' EXIT
 ouvrir_la_maison
 est_reprise "$captures/debut.png" || echec "la maison rouverte ne dit pas qu'elle reprend la partie"
+
+# Ctrl+Z retire le dernier chemin (son trait bleu nuit disparaît), Ctrl+Y le remet ; l'historique a survécu à la
+# fermeture du jeu.
+trait() { compter "$1" 100 80 430 430 "b>0.5&&b<0.8&&r<0.15&&g<0.4"; }
+trait_repris=$(trait "$captures/debut.png")
+[ "$trait_repris" -gt 500 ] || echec "les chemins repris n'ont pas leur trait ($trait_repris)"
+xdotool key --window "$fenetre" ctrl+z
+moins_un() { est_jeu "$1" && [ "$(trait "$1")" -lt $((trait_repris * 3 / 4)) ]; }
+attendre_ecran "$fenetre" "$captures/annule.png" moins_un \
+    || echec "Ctrl+Z ne retire pas le dernier chemin ($trait_repris puis $(trait "$captures/annule.png"))"
+xdotool key --window "$fenetre" ctrl+y
+remis() { est_jeu "$1" && [ "$(trait "$1")" -ge $((trait_repris - 20)) ]; }
+attendre_ecran "$fenetre" "$captures/refait.png" remis \
+    || echec "Ctrl+Y ne remet pas le chemin ($trait_repris puis $(trait "$captures/refait.png"))"
+# Le curseur, resté au bout du chemin remis, revient en (1, 1) d'où part la suite de la solution.
+xdotool key --window "$fenetre" Left Left Left Left Left Down Down Down Down Down
 
 # Le reste de la solution : la grille finie montre ses seize cases en cyan, plus aucun chiffre sur fond doré.
 touches $(touches_solution "$seconde_moitie")

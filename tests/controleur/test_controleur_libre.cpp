@@ -304,8 +304,13 @@ TEST_F(PartieLibre, SupprimerUnCheminRendSesPointsEtRemetLesPointsChoisisAZero) 
 }
 
 TEST_F(PartieLibre, UneFoisLaGrilleResolueSourisEffacementEtAideNeFontPlusRien) {
+    const int victoires = bruitages_pkg::obtenir_comptes().victoire;
     resoudre();
     ASSERT_TRUE(partie().est_valide());
+    // Le dernier chemin : la fanfare, une fois, et le bilan dans le bandeau.
+    EXPECT_EQ(bruitages_pkg::obtenir_comptes().victoire, victoires + 1);
+    EXPECT_EQ(mode().obtenir_affichage()->obtenir_message().obtenir_texte().rfind("Grille finie en ", 0), 0u)
+        << mode().obtenir_affichage()->obtenir_message().obtenir_texte();
 
     const auto affich = mode().obtenir_affichage();
     affich->mettre_a_jour("essai", mode().obtenir_etat());
@@ -322,6 +327,9 @@ TEST_F(PartieLibre, UneFoisLaGrilleResolueSourisEffacementEtAideNeFontPlusRien) 
     EXPECT_TRUE(partie().est_valide());
     EXPECT_EQ(bruitages_pkg::obtenir_comptes().deplacement, sons.deplacement);
     EXPECT_EQ(bruitages_pkg::obtenir_comptes().valider, sons.valider);
+    envoyer(touche_ctrl('z'));
+    EXPECT_EQ(nombre_chemins(), 4) << "une grille finie ne se défait plus";
+    EXPECT_EQ(bruitages_pkg::obtenir_comptes().victoire, victoires + 1);
 }
 
 // Vérifier marque le chemin faux sans rien changer ; l'échelle le montre, l'efface, puis déduit la grille entière,

@@ -81,6 +81,10 @@ TEST_F(EcranEditeur, LaQuestionSAfficheEtUnLongNomNeRecouvrePasSonEtiquette) {
     EXPECT_EQ(compter(240, 320, 12, 35, blanc), 0) << "entre l'étiquette et la saisie";
     EXPECT_GT(compter(100, 320, 138, 35, blanc), 300) << "l'étiquette « Nom : »";
     EXPECT_EQ(compter(20, 215, 760, 30, rouge), 0);
+    // Le fichier n'aura pas de blanc : le nom gardé est dit sous la saisie, avant qu'il le soit.
+    EXPECT_EQ(mode().obtenir_accueil()->apercu().obtenir_texte(), "Sera enregistré sous : « PlanèteSaturne »");
+    EXPECT_GT(compter(20, 392, 760, 34, jaune_nom), 100)
+        << "la ligne de l'aperçu, sous la saisie";
 
     banc.envoyer(touche(touches::ECHAP));
     repondre("15");

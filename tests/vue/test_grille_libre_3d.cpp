@@ -50,6 +50,8 @@ TEST(GrilleLibreAffichable, AuDelaLaVueEtendueBasculeEnVueRapprocheeCentreeSurLe
     e->obtenir_la_partie()->deplacer_curseur({17, 18});
     e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
     EXPECT_EQ(e->obtenir_centre(), (coordonnees{11, 11}));
+    // La vue ne sort pas de la grille : le centre s'arrête à la onzième colonne.
+    e->obtenir_la_partie()->deplacer_curseur({20, 18});
     e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
     EXPECT_EQ(e->obtenir_centre(), (coordonnees{11, 11}));
 
@@ -60,20 +62,54 @@ TEST(GrilleLibreAffichable, AuDelaLaVueEtendueBasculeEnVueRapprocheeCentreeSurLe
 }
 
 // Sur le 42 × 42, 41 flèches vers la droite plus rapides que les images : la vue qui suit est rattrapée dès l'image
-// suivante (elle défilait d'une case par image, et rien ne redessine un écran immobile).
-TEST(GrilleLibreAffichable, LaVueRapprocheeRattrapeUnCurseurRapideEnUneImage) {
+// suivante (elle défilait d'une case par image, et rien ne redessine un écran immobile). Elle reste dans la grille :
+// depuis un coin, le centre ne s'approche pas du bord plus que la vue ne le permet.
+TEST(GrilleLibreAffichable, LaVueRapprocheeRattrapeUnCurseurRapideEnUneImageSansSortirDeLaGrille) {
     const auto e = ecran(42);
     e->modifier_plan_vue();
     e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
     ASSERT_EQ(e->obtenir_vue(), etat_vue::ZOOM);
-    ASSERT_EQ(e->obtenir_centre(), (coordonnees{1, 1}));
+    ASSERT_EQ(e->obtenir_centre(), (coordonnees{10, 8}));
     for (int x = 2; x <= 42; ++x) e->obtenir_la_partie()->deplacer_curseur({x, 1});
     e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
-    EXPECT_EQ(e->obtenir_centre(), (coordonnees{36, 1}));
+    EXPECT_EQ(e->obtenir_centre(), (coordonnees{33, 8}));
     for (int y = 2; y <= 42; ++y) e->obtenir_la_partie()->deplacer_curseur({42, y});
     for (int x = 41; x >= 1; --x) e->obtenir_la_partie()->deplacer_curseur({x, 42});
     e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
-    EXPECT_EQ(e->obtenir_centre(), (coordonnees{8, 35}));
+    EXPECT_EQ(e->obtenir_centre(), (coordonnees{10, 35}));
+}
+
+// Le curseur amené par le pointeur ne fait pas défiler la vue : la case sous un pointeur immobile reste la même.
+TEST(GrilleLibreAffichable, LePointeurNeFaitPasDefilerLaVueRapprochee) {
+    const auto e = ecran(42);
+    e->obtenir_la_partie()->deplacer_curseur({21, 21});
+    e->modifier_plan_vue();
+    e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
+    ASSERT_EQ(e->obtenir_centre(), (coordonnees{21, 21}));
+    e->obtenir_la_partie()->deplacer_curseur({21, 30});
+    e->doit_etre_modifie(false);
+    e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
+    EXPECT_EQ(e->obtenir_centre(), (coordonnees{21, 21}));
+    e->obtenir_la_partie()->deplacer_curseur({21, 31});
+    e->doit_etre_modifie();
+    e->mettre_a_jour("essai", coeur_jeu_pkg::etat::RECHERCHE);
+    EXPECT_EQ(e->obtenir_centre(), (coordonnees{21, 24})) << "la flèche suivante, elle, fait défiler";
+}
+
+TEST(MilieuDeVue, LaVueResteDansLaGrilleOuYEstCentree) {
+    struct cas {
+        int centre, taille;
+        float demi_vue;
+        int centre_attendu;
+        float milieu;
+    };
+    for (const cas& c : {cas{1, 42, 9.8f, 11, 10.5f}, cas{21, 42, 9.8f, 21, 20.5f}, cas{42, 42, 9.8f, 32, 31.5f},
+                         cas{3, 20, 9.8f, 10, 10.0f}, cas{20, 19, 9.8f, 10, 9.5f}, cas{5, 30, 8.6f, 10, 9.5f}}) {
+        int centre = c.centre;
+        EXPECT_FLOAT_EQ(grille_jouee_3d_pkg::milieu_de_vue(centre, c.taille, c.demi_vue), c.milieu)
+            << c.centre << " sur " << c.taille;
+        EXPECT_EQ(centre, c.centre_attendu) << c.centre << " sur " << c.taille;
+    }
 }
 
 struct cas_suivi {
