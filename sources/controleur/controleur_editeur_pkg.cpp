@@ -115,6 +115,8 @@ void controleur_editeur::oublier() {
     verdict_ = verdict::aucun;
     sauvegarde_ = sauvegarde::aucune;
     derniere_glissee_.reset();
+    traits_faits_.clear();
+    traits_defaits_.clear();
 }
 
 void controleur_editeur::recommencer() {
@@ -214,6 +216,7 @@ void controleur_editeur::afficher_ou_desafficher_erreur(bool aff) {
 
 void controleur_editeur::deplacer_direction(grille_pkg::direction d) {
     if (clavier_bloquer_) return;
+    derniere_glissee_.reset();
     const bool bouge = lediteur_->placer_curseur(grille_pkg::voisine(lediteur_->obtenir_curseur(), d));
     bruitages_pkg::annoncer({.deplace = bouge, .refuse = !bouge});
     edit_->doit_etre_modifie();
@@ -228,7 +231,7 @@ void controleur_editeur::deplacer_xy(const coordonnees& les_coordonnees) {
 
 void controleur_editeur::appuyer() {
     if (clavier_bloquer_) return;
-    changer_etat_case();
+    changer_etat_case();  // un appui commence un trait neuf
     derniere_glissee_ = lediteur_->obtenir_curseur();
 }
 
@@ -246,12 +249,12 @@ void controleur_editeur::glisser(const coordonnees& les_coordonnees) {
         }
         if (c != les_coordonnees) changer_case(c);
     }
-    deplacer_xy(les_coordonnees);
-    changer_etat_case();
+    changer_case(les_coordonnees);
+    deplacer_xy(les_coordonnees);  // qui finit le glissement : il reprend aussitôt
     derniere_glissee_ = les_coordonnees;
 }
 
-void controleur_editeur::changer_case(const coordonnees& c) {
+void controleur_editeur::basculer(const coordonnees& c) {
     const case_simple_pkg::classe_case la_case = lediteur_->obtenir_grille()->rend_case(c);
     if (la_case->est_occupe()) {
         la_case->liberer();
@@ -260,13 +263,48 @@ void controleur_editeur::changer_case(const coordonnees& c) {
     }
 }
 
+void controleur_editeur::changer_case(const coordonnees& c) {
+    basculer(c);
+    if (!derniere_glissee_ || traits_faits_.empty()) {
+        traits_faits_.emplace_back();
+        traits_defaits_.clear();
+    }
+    traits_faits_.back().push_back(c);
+}
+
 void controleur_editeur::changer_etat_case() {
-    if (!clavier_bloquer_) changer_case(lediteur_->obtenir_curseur());
+    if (clavier_bloquer_) return;
+    derniere_glissee_.reset();  // un trait à elle, hors de tout glissement
+    changer_case(lediteur_->obtenir_curseur());
 }
 
 void controleur_editeur::decolorier() {
-    if (!clavier_bloquer_) lediteur_->obtenir_grille()->rend_case(lediteur_->obtenir_curseur())->liberer();
+    if (clavier_bloquer_) return;
+    derniere_glissee_.reset();
+    if (lediteur_->obtenir_grille()->rend_case(lediteur_->obtenir_curseur())->est_occupe()) {
+        changer_case(lediteur_->obtenir_curseur());
+    }
 }
+
+void controleur_editeur::rejouer_trait(std::vector<std::vector<coordonnees>>& depuis,
+                                       std::vector<std::vector<coordonnees>>& vers) {
+    if (clavier_bloquer_) return;
+    if (depuis.empty()) {
+        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
+        return;
+    }
+    derniere_glissee_.reset();
+    // Chaque case d'un trait change de couleur : le refaire la change de nouveau, à rebours.
+    std::vector<coordonnees> trait = std::move(depuis.back());
+    depuis.pop_back();
+    for (auto c = trait.rbegin(); c != trait.rend(); ++c) basculer(*c);
+    vers.push_back(std::move(trait));
+    edit_->doit_etre_modifie();
+}
+
+void controleur_editeur::annuler_trait() { rejouer_trait(traits_faits_, traits_defaits_); }
+
+void controleur_editeur::refaire_trait() { rejouer_trait(traits_defaits_, traits_faits_); }
 
 void controleur_editeur::generer_solution() {
     if (clavier_bloquer_) return;

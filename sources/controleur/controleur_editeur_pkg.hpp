@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace controleur_editeur_pkg {
 
@@ -82,8 +83,13 @@ public:
     // Le pointeur entre dans une case, bouton gauche tenu : elle change de couleur, et aussi celles qu'un geste
     // rapide a sautées depuis la case précédente du glissement.
     void glisser(const coordonnees& les_coordonnees);
+    // Espace : la case du curseur change de couleur. Retour arrière : elle est décoloriée.
     void changer_etat_case();
     void decolorier();
+    // Pendant le dessin, sans limite : chaque appui (avec le glissement qui le suit), chaque case changée au clavier
+    // se défait et se refait d'un coup. Rien à défaire : le son d'erreur.
+    void annuler_trait();
+    void refaire_trait();
     // Une seule fois : les chemins posés, le dessin ne change plus ; le solveur dit si la solution est unique.
     void generer_solution();
     // Un échec est écrit sur la sortie standard et montré dans le panneau ; la grille éditée reste.
@@ -113,7 +119,11 @@ private:
     void rouvrir_saisie();
     // La grille de la taille choisie, toute peinte, et son écran.
     void construire_grille();
+    // La case change de couleur ; le changement rejoint le trait du glissement en cours, ou en commence un.
     void changer_case(const coordonnees& c);
+    void basculer(const coordonnees& c);
+    // Défait le dernier trait de depuis (ou le rejoue) et le range dans vers.
+    void rejouer_trait(std::vector<std::vector<coordonnees>>& depuis, std::vector<std::vector<coordonnees>>& vers);
     void oublier();
 
     const mode_pkg::services services_;
@@ -129,6 +139,9 @@ private:
     sauvegarde sauvegarde_ = sauvegarde::aucune;
     // Case où en est le glissement en cours ; aucune hors d'un glissement.
     std::optional<coordonnees> derniere_glissee_;
+    // Les traits du dessin : les cases changées par chacun, dans l'ordre.
+    std::vector<std::vector<coordonnees>> traits_faits_;
+    std::vector<std::vector<coordonnees>> traits_defaits_;
 
     recepteurs_editeur_pkg::recepteur_accueil_editeur recepteur_accueil_;
     recepteurs_editeur_pkg::recepteur_clavier_editeur recepteur_clavier_;

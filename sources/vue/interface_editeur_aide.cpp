@@ -15,7 +15,7 @@ const std::array<ligne, 11> lignes{{
     {"Les flèches directionnelles ou la souris permettent de se déplacer", echelle_ligne, 1.12f},
     {"'Espace' / clic - Colorie ou décolorie la case sélectionnée", echelle_ligne, 0.86f},
     {"Clic maintenu en glissant - Colorie ou décolorie chaque case traversée", echelle_ligne, 0.62f},
-    {"'Retour arrière' - Décolorie la case sélectionnée", echelle_ligne, 0.38f},
+    {"'Retour arrière' - Décolorie la case ;  'Ctrl+Z' / 'Ctrl+Y' - Défait / refait", echelle_ligne, 0.38f},
     {"'Entrée' - Génère la grille finale (le dessin ne change plus ensuite)", echelle_ligne, 0.14f},
     {"'S' - Sauvegarde la grille (génération obligatoire avant)", echelle_ligne, -0.10f},
     {"'L' - Zoom/dézoom lorsqu'une grille est trop grande", echelle_ligne, -0.34f},

@@ -227,6 +227,46 @@ TEST_F(Dessin, UnClicChangeLaCaseEtUnGlissementChaqueCaseTraverseeMemeSauteeParU
     EXPECT_FALSE(peinte({3, 1}));
 }
 
+// Ctrl+Z défait un trait entier (un appui et son glissement, ou une case changée au clavier), Ctrl+Y le refait ;
+// un trait neuf oublie ce qui pouvait se refaire ; une fois la grille générée, plus rien ne se défait.
+TEST_F(Dessin, CtrlZDefaitUnTraitEntierEtCtrlYLeRefait) {
+    aller({1, 4});
+    envoyer(nomme("appuie"));
+    envoyer(nomme_avec("glisser", coordonnees{3, 4}));
+    envoyer(nomme("valider"));
+    aller({1, 1});
+    envoyer(touche(touches::ESPACE));
+    envoyer(touche(touches::ESPACE));  // la même case, une seconde fois : un autre trait
+    ASSERT_EQ(peintes(), 16 - 3);
+
+    envoyer(touche_ctrl('z'));
+    EXPECT_FALSE(peinte({1, 1}));
+    envoyer(touche_ctrl('w'));  // Ctrl+Z en AZERTY
+    EXPECT_TRUE(peinte({1, 1}));
+    EXPECT_EQ(peintes(), 16 - 3);
+    envoyer(touche_ctrl('z'));
+    EXPECT_EQ(peintes(), 16) << "les trois cases du glissement, d'un coup";
+    envoyer(touche_ctrl('y'));
+    EXPECT_EQ(peintes(), 16 - 3);
+    envoyer(touche_ctrl('z', true));  // Ctrl+Maj+Z refait
+    EXPECT_FALSE(peinte({1, 1}));
+
+    envoyer(touche_ctrl('z'));
+    aller({4, 1});
+    envoyer(touche(touches::RETOUR_ARRIERE));
+    EXPECT_FALSE(peinte({4, 1}));
+    const auto sons = bruitages_pkg::obtenir_comptes();
+    envoyer(touche_ctrl('y'));
+    EXPECT_EQ(bruitages_pkg::obtenir_comptes().erreur, sons.erreur + 1) << "rien à refaire après un trait neuf";
+    envoyer(touche_ctrl('z'));
+    EXPECT_TRUE(peinte({4, 1}));
+
+    envoyer(touche(touches::ENTREE));
+    const int apres = peintes();
+    envoyer(touche_ctrl('z'));
+    EXPECT_EQ(peintes(), apres);
+}
+
 TEST_F(Dessin, EntreeGenereUneFoisPuisDessinCurseurEtGenerationSontBloques) {
     for (const evenement& avant : {touche('s'), nomme("bouton_sauvegarder")}) {
         EXPECT_TRUE(envoyer(avant));

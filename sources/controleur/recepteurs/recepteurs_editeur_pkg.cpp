@@ -76,6 +76,15 @@ bool recepteur_clavier_editeur::accepter(evenement_pkg::evenement& evenement) {
     }
     // Une fois la grille générée, le reste passe aux récepteurs suivants.
     if (!editeur_.deplacement_possible()) return false;
+    // Ctrl+Z (à sa place en QWERTY comme en AZERTY), Ctrl+Maj+Z et Ctrl+Y.
+    if (evenement.controle) {
+        if (evenement.touche == 'y' || ((evenement.touche == 'z' || evenement.touche == 'w') && evenement.majuscule)) {
+            editeur_.refaire_trait();
+        } else if (evenement.touche == 'z' || evenement.touche == 'w') {
+            editeur_.annuler_trait();
+        }
+        return true;
+    }
     switch (evenement.touche) {
     case touches::ESPACE: editeur_.changer_etat_case(); break;
     case touches::RETOUR_ARRIERE: editeur_.decolorier(); break;
