@@ -274,6 +274,16 @@ TEST_F(PartieLibre, TrentePointsSurUnTroisDevoilentDeuxCasesDepuisChaqueBout) {
         affich->desactiver_ancienne_aide();
         EXPECT_FALSE(affich->obtenir_la_grille()->obtenir_case_affichable({2, 1})->obtenir_aide());
     }
+
+    // Le chemin montré, une fois tracé et validé, n'a plus de loupe sur ses cases.
+    const auto affich = mode().obtenir_affichage();
+    affich->mettre_a_jour("essai", mode().obtenir_etat());
+    ASSERT_TRUE(affich->obtenir_la_grille()->obtenir_case_affichable({2, 1})->obtenir_aide());
+    aller({1, 1});
+    touches_({touches::ESPACE, touches::DROITE, touches::DROITE});
+    ASSERT_EQ(nombre_chemins(), 1);
+    affich->mettre_a_jour("essai", mode().obtenir_etat());
+    EXPECT_FALSE(affich->obtenir_la_grille()->obtenir_case_affichable({2, 1})->obtenir_aide());
 }
 
 TEST_F(PartieLibre, LAideEnConstructionCompleteLeDebutJusteEtNeFaitPayerQueLesCasesDevoilees) {
