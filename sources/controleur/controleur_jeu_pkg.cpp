@@ -223,12 +223,7 @@ void controleur_jeu::garder_reprise(bool entiere) {
         }
         reprise_en_retard_ = false;
     } catch (const erreur_pkg::erreur& e) {
-        if (!reprise_en_retard_) {
-            std::cout << "Reprise du compte " << nom_ << " non enregistrée, la partie continue : " << e.what()
-                      << std::endl;
-            montrer("Reprise non enregistrée : " + e.detail() + ". S garde la partie.");
-        }
-        reprise_en_retard_ = true;
+        reprise_manquee(e);
     }
     if (en_cours) la_partie_->obtenir_temps_ptr()->demarrer_chrono();
 }
@@ -238,9 +233,16 @@ void controleur_jeu::garder_face() {
     try {
         reprise_campagne_pkg::ecrire_face(*la_campagne_);
     } catch (const erreur_pkg::erreur& e) {
-        std::cout << "Reprise du compte " << nom_ << " non enregistrée, la partie continue : " << e.what() << std::endl;
-        reprise_en_retard_ = true;
+        reprise_manquee(e);
     }
+}
+
+void controleur_jeu::reprise_manquee(const erreur_pkg::erreur& e) {
+    if (!reprise_en_retard_) {
+        std::cout << "Reprise du compte " << nom_ << " non enregistrée, la partie continue : " << e.what() << std::endl;
+        montrer("Reprise non enregistrée : " + e.detail() + ". S garde la partie.");
+    }
+    reprise_en_retard_ = true;
 }
 
 void controleur_jeu::bouton_nouveau() {

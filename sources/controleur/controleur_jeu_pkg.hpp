@@ -132,6 +132,7 @@ private:
     // est dit une fois, et la prochaine écriture sera entière.
     void garder_reprise(bool entiere);
     void garder_face();
+    void reprise_manquee(const erreur_pkg::erreur& e);
     void montrer(const std::string& texte, bandeau_message_3d::gravite g = bandeau_message_3d::gravite::erreur);
     niveau_pkg::niveau_ptr niveau_courant() const { return la_campagne_->obtenir_niveau_courant(); }
 
