@@ -40,9 +40,9 @@ void campagne::sauvegarder_dans(const std::string& repertoire, fichier_xml_pkg::
     }
 }
 
-void campagne::sauvegarder_dans(const std::string& repertoire) const {
+void campagne::sauvegarder_campagne() const {
     fichier_xml_pkg::lot_ecriture lot;
-    sauvegarder_dans(repertoire, lot);
+    sauvegarder_dans(emplacements_pkg::obtenir_session_joueur(nom_session), lot);
     lot.valider();
 }
 
@@ -62,6 +62,8 @@ bool campagne::sauvegarde_existe() const {
     }
     return false;
 }
+
+void campagne::charger_campagne() { charger_depuis(emplacements_pkg::obtenir_session_joueur(nom_session)); }
 
 void campagne::charger_depuis(const std::string& repertoire) {
     fichier_xml_pkg::nettoyer_temporaires(repertoire);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "emplacements_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "fichier_xml_pkg.hpp"
 #include "niveau_pkg.hpp"
@@ -27,19 +26,18 @@ public:
     std::string obtenir_nom() const { return nom_session; }
 
     // Écrit les soixante parties dans le répertoire du compte, recréé s'il a disparu.
-    void sauvegarder_campagne() const { sauvegarder_dans(emplacements_pkg::obtenir_session_joueur(nom_session)); }
+    void sauvegarder_campagne() const;
     // Les soixante parties dans le lot, pour le répertoire donné (le compte, ou sa reprise avec l'historique des
     // coups de chaque partie).
     void sauvegarder_dans(const std::string& repertoire, fichier_xml_pkg::lot_ecriture& lot,
                           bool avec_historique = false) const;
-    void sauvegarder_dans(const std::string& repertoire) const;
     // La seule partie courante, historique compris, écrite atomiquement : c'est tout ce qu'un coup change.
     void sauvegarder_partie_courante(const std::string& repertoire) const;
     // Vrai si le répertoire du compte tient au moins un fichier de sauvegarde de la campagne.
     bool sauvegarde_existe() const;
     // Le niveau courant devient le premier qui n'est pas fini ; si les dix le sont, il reste le
     // dixième et la campagne est finie.
-    void charger_campagne() { charger_depuis(emplacements_pkg::obtenir_session_joueur(nom_session)); }
+    void charger_campagne();
     void charger_depuis(const std::string& repertoire);
 
     niveau_pkg::niveau_ptr obtenir_niveau_courant() const;

@@ -1,6 +1,7 @@
 // Coordonnées d'une case et case simple, occupée ou non par un chemin.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,8 @@ struct coordonnees {
     std::int32_t x = 1;
     std::int32_t y = 1;
     bool operator==(const coordonnees&) const = default;
+    // Par colonne puis par rangée : de quoi ranger des chemins (historique des coups).
+    auto operator<=>(const coordonnees&) const = default;
 };
 
 bool coordonnees_egales(const coordonnees& coordonnees_1, const coordonnees& coordonnees_2);

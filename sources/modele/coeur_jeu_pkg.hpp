@@ -16,11 +16,11 @@ using grille_pkg::direction;
 // RECHERCHE : le curseur va librement ; CONSTRUCTION : un chemin part d'une case terminale et le suit.
 enum class etat : std::uint8_t { RECHERCHE = 0, CONSTRUCTION = 1 };
 
-// Ce qu'un coup a produit. Plusieurs choses peuvent arriver ensemble : un pas qui termine un chemin
-// invalide l'annule (invalide) et déplace quand même le curseur (deplace).
 // Pourquoi une demande d'aide n'a rien montré, pour le dire au joueur.
 enum class aide_refusee { non, sans_points, hors_chiffre };
 
+// Ce qu'un coup a produit. Plusieurs choses peuvent arriver ensemble : un pas qui arrive trop tôt sur le chiffre
+// jumeau est refusé (refuse) et le dit (invalide).
 struct compte_rendu {
     bool deplace = false;        // le curseur a changé de case
     bool refuse = false;         // pas refusé : hors de la grille, case prise ou mauvais chiffre

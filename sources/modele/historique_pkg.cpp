@@ -2,19 +2,33 @@
 #include "historique_pkg.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "fichier_xml_pkg.hpp"
 
 namespace historique_pkg {
 
 namespace {
-// Un chemin se retrouve parmi les autres quel que soit le sens où il a été tracé.
-bool meme_route(const route& a, const route& b) {
-    return a == b || (a.size() == b.size() && std::equal(a.begin(), a.end(), b.rbegin()));
+// Un chemin se retrouve parmi les autres quel que soit le sens où il a été tracé : chacun est rangé sous sa forme
+// tracée depuis son plus petit bout. Un ensemble ordonné : chaque coup d'une très grande grille reste en n log n.
+route forme(const route& r) {
+    if (r.empty() || !(r.back() < r.front())) return r;
+    return {r.rbegin(), r.rend()};
 }
 
-bool contient(const std::vector<route>& routes, const route& r) {
-    return std::ranges::any_of(routes, [&](const route& autre) { return meme_route(autre, r); });
+std::set<route> formes(const std::vector<route>& routes) {
+    std::set<route> s;
+    for (const route& r : routes) s.insert(forme(r));
+    return s;
+}
+
+// Les chemins de de qui ne sont pas dans sans.
+std::vector<route> hors_de(const std::vector<route>& de, const std::set<route>& sans) {
+    std::vector<route> reste;
+    for (const route& r : de) {
+        if (!sans.contains(forme(r))) reste.push_back(r);
+    }
+    return reste;
 }
 
 void ecrire_route(pugi::xml_node parent, const char* nom, const route& r) {
@@ -38,31 +52,18 @@ route lire_route(const pugi::xml_node& noeud, int taille) {
 }  // namespace
 
 coup difference(const std::vector<route>& avant, const std::vector<route>& apres) {
-    coup c;
-    for (const route& r : apres) {
-        if (!contient(avant, r)) c.poses.push_back(r);
-    }
-    for (const route& r : avant) {
-        if (!contient(apres, r)) c.retires.push_back(r);
-    }
-    return c;
+    return {hors_de(apres, formes(avant)), hors_de(avant, formes(apres))};
 }
 
 std::vector<route> appliquer(const std::vector<route>& avant, const coup& c) {
-    std::vector<route> apres;
-    for (const route& r : avant) {
-        if (!contient(c.retires, r)) apres.push_back(r);
-    }
+    std::vector<route> apres = hors_de(avant, formes(c.retires));
     apres.insert(apres.end(), c.poses.begin(), c.poses.end());
     return apres;
 }
 
 coup inverse(const coup& c) { return {c.retires, c.poses}; }
 
-bool memes_chemins(const std::vector<route>& a, const std::vector<route>& b) {
-    const coup ecart = difference(a, b);
-    return ecart.poses.empty() && ecart.retires.empty();
-}
+bool memes_chemins(const std::vector<route>& a, const std::vector<route>& b) { return formes(a) == formes(b); }
 
 void historique::noter(coup c) {
     if (c.poses.empty() && c.retires.empty()) return;

@@ -2,6 +2,7 @@
 #include "partie_pkg.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "fichier_xml_pkg.hpp"
 
@@ -75,7 +76,7 @@ void partie::charger_partie_campagne(const std::string& repertoire_de_sauvegarde
     const auto timer_lu = fichier_xml_pkg::lire_reel_facultatif(racine, "timer", 0.0, static_cast<double>(TIMER_MAX));
 
     const partie_lue lue = lire_partie_jouee(racine, nom_partie, chemin_fichier);
-    const historique_pkg::historique historique_lu = lire_historique(racine, lue.grille->taille(), chemin_fichier);
+    historique_pkg::historique historique_lu = lire_historique(racine, lue.grille->taille(), chemin_fichier);
 
     score = static_cast<int>(score_lu.value_or(0));
     points_aide_utilises = static_cast<int>(aide_lue.value_or(0));
@@ -83,7 +84,7 @@ void partie::charger_partie_campagne(const std::string& repertoire_de_sauvegarde
     grille_courante = lue.grille;
     les_chemins = lue.chemins;
     chemin_courant = std::make_shared<grille_pkg::chemin>();
-    historique_ = historique_lu;
+    historique_ = std::move(historique_lu);
 }
 
 }  // namespace partie_pkg

@@ -52,7 +52,7 @@ void ecrire_tout(const campagne_pkg::campagne& c) {
         throw fichier_xml_pkg::ERREUR_ECRITURE_FICHIER("impossible de remplacer " + dossier.string() + " (" +
                                                        erreur.message() + ")");
     }
-    fichier_xml_pkg::synchroniser_repertoire(dossier.parent_path().string() + "/");
+    fichier_xml_pkg::synchroniser_repertoire(dossier.string());  // le compte, où la reprise a été renommée
 }
 
 void ecrire_coup(const campagne_pkg::campagne& c) { c.sauvegarder_partie_courante(repertoire(c.obtenir_nom())); }

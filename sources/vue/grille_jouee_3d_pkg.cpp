@@ -49,12 +49,14 @@ void grille_jouee_affichable::initialiser(std::shared_ptr<const jeu_sur_grille_p
     // Trop petites pour être lues, les cases d'une grande grille se regardent aussi de près.
     if (coef_echelle_ < coef_min) la_vue_ = etat_vue::ETENDU;
     a_ete_modifie_ = false;
+    traits_a_refaire_ = true;
 }
 
 void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin_aide) {
     if (a_ete_modifie_) {
         le_curseur_->mettre_a_jour(partie_->obtenir_curseur());
         a_ete_modifie_ = false;
+        traits_a_refaire_ = true;
     }
     if (la_vue_ == etat_vue::ZOOM) {
         coef_echelle_ = coef_min;
@@ -76,25 +78,33 @@ void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin
         finie_ = true;
         return;
     }
-    // Chaque chemin validé d'un trait, celui en cours du sien avec son compteur ; les loupes quittent les cases déjà
-    // prises par un chemin validé.
+    if (traits_a_refaire_) {
+        tracer_chemins();
+        traits_a_refaire_ = false;
+    }
+    // Les loupes quittent les cases prises par un chemin validé (prises, mais pas par le chemin en cours).
+    const grille_pkg::chemin_ptr en_cours = partie_->chemin_en_construction();
+    std::vector<case_simple_pkg::coordonnees> loupes = cases_du_chemin(chemin_aide);
+    std::erase_if(loupes, [&](const case_simple_pkg::coordonnees& c) {
+        const case_simple_pkg::classe_case la_case = partie_->obtenir_grille()->rend_case(c);
+        return la_case->est_occupe() && !(en_cours->est_initialise() && en_cours->appartient(la_case));
+    });
+    poser_loupes(loupes);
+}
+
+void grille_jouee_affichable::tracer_chemins() {
     std::vector<traces_chemins_3d_pkg::trace> traits;
-    std::vector<case_simple_pkg::coordonnees> prises;
     using chemins = jeu_sur_grille_pkg::listes_chemin_pkg;
     for (auto l = partie_->obtenir_chemins(); !chemins::est_vide(l); l = chemins::get_suiv(l)) {
         traits.push_back({cases_du_chemin(chemins::get_elem(l)), false});
-        prises.insert(prises.end(), traits.back().cases.begin(), traits.back().cases.end());
     }
     std::optional<traces_chemins_3d_pkg::compteur> compteur;
-    if (const grille_pkg::chemin_ptr en_cours = partie_->chemin_en_construction(); en_cours && en_cours->est_initialise()) {
+    if (const grille_pkg::chemin_ptr en_cours = partie_->chemin_en_construction(); en_cours->est_initialise()) {
         traits.push_back({cases_du_chemin(en_cours), true});
         compteur = traces_chemins_3d_pkg::compteur{traits.back().cases.back(), en_cours->longueur(),
                                                    en_cours->obtenir_longueur_maximale()};
     }
     la_grille_->traces().definir(std::move(traits), compteur);
-    std::vector<case_simple_pkg::coordonnees> loupes = cases_du_chemin(chemin_aide);
-    std::erase_if(loupes, [&](const case_simple_pkg::coordonnees& c) { return std::ranges::find(prises, c) != prises.end(); });
-    poser_loupes(loupes);
 }
 
 void grille_jouee_affichable::poser_loupes(const std::vector<case_simple_pkg::coordonnees>& cases) {

@@ -94,6 +94,9 @@ public:
 
 private:
     void poser_loupes(const std::vector<case_simple_pkg::coordonnees>& cases);
+    // Un trait par chemin validé, celui en cours avec son compteur : refaits après un coup annoncé, pas à chaque
+    // image.
+    void tracer_chemins();
     bool gagnee() const { return !en_edition_ && partie_->est_valide(); }
     void placer(objet_3d_pkg::objet_affichable& o) const;
     int taille() const;
@@ -104,6 +107,7 @@ private:
     curseur_3d_pkg::classe_curseur_affichable le_curseur_;
     bool a_ete_modifie_ = false;
     bool defiler_ = true;
+    bool traits_a_refaire_ = true;
     float milieu_x_ = 0.0f;  // milieu de la vue rapprochée, en cases depuis le bord gauche
     float milieu_y_ = 0.0f;
     bool finie_ = false;

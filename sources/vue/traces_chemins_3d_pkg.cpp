@@ -39,13 +39,6 @@ void segment(const objet_3d_pkg::coordonnee_3d& a, const objet_3d_pkg::coordonne
 }
 } // namespace
 
-std::string texte_compteur(const compteur& c) { return std::to_string(c.cases) + " / " + std::to_string(c.attendu); }
-
-affichage_texte_pkg::couleur_texte couleur_compteur(const compteur& c) {
-    return c.cases >= c.attendu ? affichage_texte_pkg::couleur_texte{80, 240, 90, 255}
-                                : affichage_texte_pkg::couleur_texte{255, 225, 60, 255};
-}
-
 void traces::definir(std::vector<trace> t, std::optional<compteur> c) {
     traces_ = std::move(t);
     compteur_ = c;
@@ -71,11 +64,15 @@ void traces::dessiner_traits(int taille) const {
 
 void traces::dessiner_compteur(int taille) {
     if (!compteur_) return;
-    if (!texte_) texte_ = std::make_shared<objet_texte_pkg::texte_affichable>("");
-    texte_->definir_texte(texte_compteur(*compteur_));
-    texte_->definir_couleur(couleur_compteur(*compteur_));
-    texte_->definir_ombre(true);
-    texte_->definir_echelle(0.9f);
+    if (!texte_) {
+        texte_ = std::make_shared<objet_texte_pkg::texte_affichable>("");
+        texte_->definir_ombre(true);
+        texte_->definir_echelle(0.9f);
+    }
+    const compteur& c = *compteur_;
+    texte_->definir_texte(std::to_string(c.cases) + " / " + std::to_string(c.attendu));
+    texte_->definir_couleur(c.cases >= c.attendu ? affichage_texte_pkg::couleur_texte{80, 240, 90, 255}
+                                                 : affichage_texte_pkg::couleur_texte{255, 225, 60, 255});
     // Au-dessus de la tête, sauf sur la rangée du haut où il passe dessous : il reste dans la grille.
     const auto tete = grille_3d_pkg::position_tuile(taille, compteur_->tete);
     const float decalage = compteur_->tete.y < taille ? 0.75f : -0.75f;

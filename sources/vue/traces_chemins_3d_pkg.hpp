@@ -14,7 +14,6 @@ namespace traces_chemins_3d_pkg {
 struct trace {
     std::vector<case_simple_pkg::coordonnees> cases;
     bool en_cours = false;
-    bool operator==(const trace&) const = default;
 };
 
 // Le chemin en construction : sa tête, ses cases et le nombre qu'il doit atteindre.
@@ -22,21 +21,14 @@ struct compteur {
     case_simple_pkg::coordonnees tete;
     int cases = 0;
     int attendu = 0;
-    bool operator==(const compteur&) const = default;
 };
-
-// « 3 / 5 », jaune tant qu'il manque des cases, vert quand le compte y est.
-std::string texte_compteur(const compteur& c);
-affichage_texte_pkg::couleur_texte couleur_compteur(const compteur& c);
 
 class traces {
 public:
     void definir(std::vector<trace> t, std::optional<compteur> c);
-    const std::vector<trace>& obtenir() const { return traces_; }
-    const std::optional<compteur>& obtenir_compteur() const { return compteur_; }
     // Dans le repère de la grille de ce côté, par-dessus les tuiles ; la texture et la lumière du dessin des tuiles.
     void dessiner_traits(int taille) const;
-    // Le compteur, par-dessus les chiffres.
+    // Le compteur, par-dessus les chiffres : « 3 / 5 », jaune tant qu'il manque des cases, vert quand le compte y est.
     void dessiner_compteur(int taille);
 
 private:
