@@ -33,7 +33,7 @@ void case_simple::donner_coordonnees(const coordonnees& nouvelles) {
 }
 
 bool case_simple::champs_egaux(const case_simple& autre) const {
-    return occupe == autre.occupe && les_coordonnees == autre.les_coordonnees;
+    return occupe == autre.occupe && les_coordonnees == autre.les_coordonnees && la_couleur == autre.la_couleur;
 }
 
 bool operator==(const case_simple& case_1, const case_simple& case_2) {

@@ -34,6 +34,9 @@ public:
     virtual bool est_occupe() const;
     virtual coordonnees obtenir_coordonnees() const;
     virtual void donner_coordonnees(const coordonnees& les_coordonnees);
+    // Couleur de la case dans l'image : 0 pour celle d'une grille en noir et blanc, sinon un indice de la palette.
+    int couleur() const { return la_couleur; }
+    void colorer(int indice) { la_couleur = indice; }
 
     // Deux cases de types différents ne sont jamais égales, même placées au même endroit :
     // sinon une case terminale et une case simple libres en (x, y) se confondraient.
@@ -49,6 +52,7 @@ protected:
 private:
     bool occupe = false;
     coordonnees les_coordonnees;
+    int la_couleur = 0;
 };
 
 using classe_case = std::shared_ptr<case_simple>;

@@ -7,8 +7,13 @@
 
 namespace case_terminale_pkg {
 
-case_terminale::case_terminale(int le_chiffre) : chiffre(le_chiffre) {
+case_terminale::case_terminale(int le_chiffre, int la_couleur) : chiffre(le_chiffre) {
     assert(le_chiffre >= 1 && "case_terminale : le chiffre doit être positif");
+    colorer(la_couleur);
+}
+
+bool case_terminale::meme_famille(const case_terminale& autre) const {
+    return chiffre == autre.chiffre && couleur() == autre.couleur();
 }
 
 int case_terminale::valeur() const { return chiffre; }
@@ -16,6 +21,7 @@ int case_terminale::valeur() const { return chiffre; }
 pugi::xml_node case_terminale::case_terminale_xml(pugi::xml_node parent) const {
     pugi::xml_node element = parent.append_child("case_terminale");
     fichier_xml_pkg::ecrire_entier(element, "chiffre", chiffre);
+    if (couleur() != 0) fichier_xml_pkg::ecrire_entier(element, "couleur", couleur());
     case_simple_pkg::coordonnees_xml(obtenir_coordonnees(), element);
     return element;
 }

@@ -1,4 +1,4 @@
-// Case terminale : une case simple qui porte le nombre de cases de son chemin.
+// Case terminale : une case simple qui porte le nombre de cases de son chemin, et la couleur de ce chemin.
 #pragma once
 
 #include "case_simple_pkg.hpp"
@@ -7,10 +7,13 @@ namespace case_terminale_pkg {
 
 class case_terminale : public case_simple_pkg::case_simple {
 public:
-    explicit case_terminale(int le_chiffre);
+    explicit case_terminale(int le_chiffre, int la_couleur = 0);
 
     virtual int valeur() const;
-    // Élément "case_terminale" avec son chiffre et ses coordonnées, ajouté en dernier enfant de parent.
+    // Vrai si un chemin peut relier cette terminale à l'autre : même chiffre et même couleur.
+    bool meme_famille(const case_terminale& autre) const;
+    // Élément "case_terminale" avec son chiffre, sa couleur (si ce n'est pas celle par défaut) et ses coordonnées,
+    // ajouté en dernier enfant de parent.
     virtual pugi::xml_node case_terminale_xml(pugi::xml_node parent) const;
 
 protected:

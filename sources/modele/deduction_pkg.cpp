@@ -61,7 +61,7 @@ void moteur::poser_acquis(const acquis& a) {
         const int debut = plat.terminale_en[u(plat.indice(chemin.front()))];
         const int fin = plat.terminale_en[u(plat.indice(chemin.back()))];
         if (debut < 0 || fin < 0 || debut == fin || e.complete[u(debut)] || e.complete[u(fin)] ||
-            plat.numero[u(debut)] != plat.numero[u(fin)] || plat.numero[u(debut)] != static_cast<int>(chemin.size())) {
+            plat.famille[u(debut)] != plat.famille[u(fin)] || plat.numero[u(debut)] != static_cast<int>(chemin.size())) {
             continue;
         }
         std::vector<int> cases;
@@ -85,7 +85,7 @@ void moteur::poser_acquis(const acquis& a) {
 // son partenaire (le bout sera vérifié à l'arrivée).
 bool moteur::case_permise(int s, int c) const {
     for (const int p : e.proprietaires[u(c)]) {
-        if (p >= 0 && p != s && plat.numero[u(p)] != plat.numero[u(s)]) return false;
+        if (p >= 0 && p != s && plat.famille[u(p)] != plat.famille[u(s)]) return false;
     }
     return true;
 }
@@ -141,7 +141,7 @@ bool moteur::enumerer(int s, std::vector<int>& cases, std::vector<int>& arrivees
     arrivees.clear();
     const int depart = plat.case_de[u(s)], longueur = plat.numero[u(s)];
     partenaires.clear();
-    for (const int p : plat.meme_numero[u(s)]) {
+    for (const int p : plat.meme_famille[u(s)]) {
         const int d = plat.distance(depart, plat.case_de[u(p)]);
         if (d <= longueur - 1 && (longueur - 1 - d) % 2 == 0) partenaires.push_back(p);
     }
@@ -392,7 +392,7 @@ std::vector<moteur::groupe> moteur::groupes_ouverts() const {
                 const int w = v[u(k)];
                 if (vue[u(w)] == ti) continue;
                 const int autre = plat.terminale_en[u(w)];
-                if (autre >= 0 ? plat.numero[u(autre)] != plat.numero[t] : !case_permise(ti, w)) continue;
+                if (autre >= 0 ? plat.famille[u(autre)] != plat.famille[t] : !case_permise(ti, w)) continue;
                 vue[u(w)] = ti;
                 distance[u(w)] = distance[u(c)] + 1;
                 toucher(ti, w);

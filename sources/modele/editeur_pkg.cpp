@@ -1,6 +1,8 @@
 // Modèle de l'éditeur : création de la grille peinte, curseur, génération et sauvegarde.
 #include "editeur_pkg.hpp"
 
+#include <set>
+
 #include "generation_des_chemins.hpp"
 
 namespace editeur_pkg {
@@ -40,7 +42,20 @@ void editeur::generation_des_chemins(int longueur_maximale_chemins, const grille
 
 void editeur::generation_des_chemins(int longueur_maximale_chemins, const grille_pkg::grille_ptr& grille_traitee,
                                      aleatoire_pkg::source_uniforme& pourcentage_aleatoire) {
-    editeur_pkg::generation_des_chemins(longueur_maximale_chemins, *grille_traitee, pourcentage_aleatoire).executer();
+    // Une couleur après l'autre, dans l'ordre de leurs indices : un chemin ne relie que des cases d'une couleur, et
+    // les terminales déjà posées des autres couleurs sont des obstacles pour le joueur. Un dessin d'une seule
+    // couleur ne fait qu'un passage, celui d'une grille en noir et blanc.
+    std::set<int> couleurs;
+    for (int x = 1; x <= grille_traitee->taille(); ++x) {
+        for (int y = 1; y <= grille_traitee->taille(); ++y) {
+            const auto c = grille_traitee->rend_case({x, y});
+            if (c->est_occupe()) couleurs.insert(c->couleur());
+        }
+    }
+    for (const int couleur : couleurs) {
+        editeur_pkg::generation_des_chemins(longueur_maximale_chemins, *grille_traitee, pourcentage_aleatoire, couleur)
+            .executer();
+    }
 }
 
 void editeur::sauvegarder(const std::string& nom_grille) const { grille_libre_courante->sauvegarder_grille_libre(nom_grille); }

@@ -9,9 +9,10 @@
 namespace editeur_pkg {
 
 generation_des_chemins::generation_des_chemins(int longueur_max, grille_pkg::grille& grille,
-                                               aleatoire_pkg::source_uniforme& source)
+                                               aleatoire_pkg::source_uniforme& source, int la_couleur)
     : longueur_maximale_chemins(longueur_max),
       grille_traitee(grille),
+      couleur(la_couleur),
       pourcentage_aleatoire(source),
       taille(grille.taille()) {
     initialiser_tableaux_de_booleens();
@@ -28,9 +29,10 @@ void generation_des_chemins::initialiser_tableaux_de_booleens() {
     for (int x = 1; x <= taille; ++x) {
         for (int y = 1; y <= taille; ++y) {
             const auto c = grille_traitee.rend_case({x, y});
-            cases_occupees[indice(x, y)] = c->est_occupe();
+            cases_occupees[indice(x, y)] = c->est_occupe() && c->couleur() == couleur;
             if (case_terminale_pkg::est_case_terminale(c)) {
-                numero_terminale[indice(x, y)] = static_cast<const case_terminale_pkg::case_terminale&>(*c).valeur();
+                numero_terminale[indice(x, y)] =
+                    c->couleur() == couleur ? static_cast<const case_terminale_pkg::case_terminale&>(*c).valeur() : -1;
             }
         }
     }
@@ -129,7 +131,7 @@ void generation_des_chemins::poser_chemin(const marche& chemin_a_generer, bool c
     const auto poser_terminale = [&](const coordonnees& c) {
         numero_terminale[indice(c.x, c.y)] = len;
         if (!chemin_de_bordure) cases_marquees[indice(c.x, c.y)] = 0;
-        return grille_traitee.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(len), c);
+        return grille_traitee.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(len, couleur), c);
     };
 
     auto chemin_solution = std::make_shared<grille_pkg::chemin>();

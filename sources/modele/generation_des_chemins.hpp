@@ -26,8 +26,9 @@ public:
     // peint en complexité 14), assez bas pour que la liste tienne en quelques dizaines de mégaoctets.
     static constexpr std::size_t CANDIDATS_MAX = 200'000;
 
+    // Ne couvre que les cases peintes de la couleur donnée ; les terminales d'une autre couleur sont des obstacles.
     generation_des_chemins(int longueur_maximale_chemins, grille_pkg::grille& grille_traitee,
-                           aleatoire_pkg::source_uniforme& pourcentage_aleatoire);
+                           aleatoire_pkg::source_uniforme& pourcentage_aleatoire, int couleur = 0);
 
     // Toute la génération : tables, passe des bordures, balayage des cases.
     void executer();
@@ -78,6 +79,7 @@ private:
 
     int longueur_maximale_chemins;
     grille_pkg::grille& grille_traitee;
+    int couleur;
     aleatoire_pkg::source_uniforme& pourcentage_aleatoire;
     int taille;
 
@@ -88,7 +90,8 @@ private:
     std::vector<std::uint16_t> marques_branche;
     // Cases de la marche parcourue.
     tableau sur_marche;
-    // Nombre porté par la case terminale de chaque case, 0 pour une case simple.
+    // Nombre porté par la case terminale de chaque case, 0 pour une case simple, -1 pour une terminale d'une
+    // autre couleur (jamais le bout d'une marche).
     std::vector<int> numero_terminale;
 
     marche marche_courante;

@@ -55,7 +55,7 @@ void chemin::avancer(direction d) {
 
     const bool terminale = case_terminale_pkg::est_case_terminale(candidate);
     const bool chiffre_convient =
-        !terminale || static_cast<const case_terminale_pkg::case_terminale&>(*candidate).valeur() == longueur_maximale;
+        !terminale || static_cast<const case_terminale_pkg::case_terminale&>(*candidate).meme_famille(*premiere_case);
     if (chiffre_convient && !candidate->est_occupe() && !est_termine() && longueur() < longueur_maximale) {
         candidate->occuper();
         route.push_back(cible);
@@ -76,7 +76,8 @@ void chemin::avancer_sur_cases_occupees(direction d) {
     if (longueur() < longueur_maximale - 1 && candidate->est_occupe() && !est_termine()) {
         route.push_back(cible);
     } else if (longueur() == longueur_maximale - 1 && candidate->est_occupe()) {
-        la_grille->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(longueur_maximale), cible);
+        la_grille->definir_case(
+            std::make_shared<case_terminale_pkg::case_terminale>(longueur_maximale, premiere_case->couleur()), cible);
         route.push_back(cible);
     } else {
         throw ERREUR_PROGRESSION_INVALIDE("la case (" + std::to_string(cible.x) + ", " + std::to_string(cible.y) +
@@ -126,7 +127,7 @@ bool chemin::est_termine() const {
     const classe_case derniere = la_grille->rend_case(route.back());
     if (!case_terminale_pkg::est_case_terminale(derniere)) return false;
     const auto& terminale = static_cast<const case_terminale_pkg::case_terminale&>(*derniere);
-    return terminale.valeur() == longueur_maximale &&
+    return terminale.meme_famille(*premiere_case) &&
            (derniere != premiere_case || longueur_maximale == 1);
 }
 

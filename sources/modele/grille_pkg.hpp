@@ -13,6 +13,7 @@
 #include "case_terminale_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "listes_pkg.hpp"
+#include "palette_pkg.hpp"
 
 namespace grille_pkg {
 
@@ -121,6 +122,10 @@ public:
     chemin_ptr trouver_chemin_solution(const classe_case& ct) const;
     solution obtenir_solution() const { return la_solution; }
 
+    // Vide pour une grille en noir et blanc.
+    const palette_pkg::palette& obtenir_palette() const { return la_palette; }
+    void definir_palette(const palette_pkg::palette& p) { la_palette = p; }
+
     // Une ligne par case, x décroissant puis y croissant.
     void afficher_la_grille(std::ostream& sortie) const;
     void afficher_la_grille() const;
@@ -140,6 +145,7 @@ private:
     std::string nom;
     std::vector<classe_case> la_grille;  // indice (x - 1) * taille + (y - 1)
     solution la_solution = listes_chemins::liste_vide();
+    palette_pkg::palette la_palette;
 };
 
 // Lecteurs : ils travaillent sur l'arbre d'un document déjà analysé.

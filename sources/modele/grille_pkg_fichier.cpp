@@ -32,6 +32,7 @@ pugi::xml_node grille::grille_xml(pugi::xml_node parent) const {
     pugi::xml_node element = parent.append_child("grille");
     element.append_attribute("nom").set_value(nom.c_str());
     fichier_xml_pkg::ecrire_entier(element, "taille", la_taille);
+    if (!la_palette.est_vide()) la_palette.palette_xml(element);
     for (int x = 1; x <= la_taille; ++x) {
         for (int y = 1; y <= la_taille; ++y) {
             const classe_case c = rend_case({x, y});
@@ -103,10 +104,20 @@ void charger(grille& dans_grille, const std::string& nom_grille, const pugi::xml
     if (!noeud_grille.first_child()) throw ERREUR_GRILLE_VIDE("élément \"grille\" sans enfant");
 
     pugi::xml_node noeud = noeud_grille.first_child();
+    if (std::string(noeud.name()) == "palette") {
+        dans_grille.definir_palette(palette_pkg::charger(noeud));
+        noeud = noeud.next_sibling();
+    }
+    const palette_pkg::palette& palette = dans_grille.obtenir_palette();
     for (; noeud && std::string(noeud.name()) != "solution"; noeud = noeud.next_sibling()) {
         const auto chiffre = static_cast<int>(fichier_xml_pkg::lire_entier(noeud, "chiffre", 1, static_cast<std::int64_t>(dans_grille.taille()) * dans_grille.taille()));
+        const auto couleur = static_cast<int>(
+            fichier_xml_pkg::lire_entier_facultatif(noeud, "couleur", 1, ENTIER_MAX).value_or(0));
+        if (couleur != 0 && !palette.contient(couleur)) {
+            throw palette_pkg::ERREUR_COULEUR_INVALIDE("couleur " + std::to_string(couleur) + " absente de la palette");
+        }
         const coordonnees c = charger_coordonnees(noeud.first_child(), dans_grille);
-        dans_grille.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(chiffre), c);
+        dans_grille.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(chiffre, couleur), c);
     }
     if (!noeud) throw ERREUR_NOEUD_CHEMINS_VIDE("la grille n'a pas d'élément \"solution\"");
     charger_chemins_solutions(dans_grille, noeud);

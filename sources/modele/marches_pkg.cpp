@@ -8,18 +8,19 @@ namespace marches_pkg {
 
 plateau::plateau(const solveur_pkg::probleme& p)
     : taille(p.taille), terminale_en(static_cast<std::size_t>(p.taille * p.taille), -1) {
-    std::map<int, std::vector<int>> par_numero;
+    std::map<int, std::vector<int>> par_famille;
     for (std::size_t i = 0; i < p.terminales.size(); ++i) {
         const int c = indice(p.terminales[i].position);
         terminale_en[static_cast<std::size_t>(c)] = static_cast<int>(i);
         case_de.push_back(c);
         numero.push_back(p.terminales[i].numero);
-        par_numero[p.terminales[i].numero].push_back(static_cast<int>(i));
+        famille.push_back(solveur_pkg::famille(p.terminales[i]));
+        par_famille[famille.back()].push_back(static_cast<int>(i));
     }
-    meme_numero.resize(p.terminales.size());
+    meme_famille.resize(p.terminales.size());
     for (std::size_t i = 0; i < p.terminales.size(); ++i) {
-        for (const int j : par_numero[numero[i]]) {
-            if (j != static_cast<int>(i)) meme_numero[i].push_back(j);
+        for (const int j : par_famille[famille[i]]) {
+            if (j != static_cast<int>(i)) meme_famille[i].push_back(j);
         }
     }
 }

@@ -22,10 +22,11 @@ struct plateau {
     std::vector<int> terminale_en;  // par case : la terminale qui l'occupe, ou -1
     std::vector<int> case_de;       // par terminale : sa case
     std::vector<int> numero;        // par terminale
-    std::vector<std::vector<int>> meme_numero;  // par terminale : les autres terminales de son numéro
+    std::vector<int> famille;       // par terminale : numéro et couleur (solveur_pkg::famille)
+    std::vector<std::vector<int>> meme_famille;  // par terminale : les autres terminales qu'elle peut rejoindre
 };
 
-// Marches de N cases d'une terminale à une autre de même numéro, rangées une fois chacune, avec les
+// Marches de N cases d'une terminale à une autre de même numéro et de même couleur, rangées une fois chacune, avec les
 // index par case et par terminale qui servent aux règles.
 class reserve {
 public:

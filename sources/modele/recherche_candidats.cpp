@@ -111,7 +111,7 @@ void generation_des_chemins::parcourir_solveur(int n, std::vector<bool>& resulta
         if (!dans_grille(x, y)) continue;
         const std::size_t i = indice(x, y);
         if (cases_marquees[i] || sur_marche[i]) continue;
-        if (const int t = numero_terminale[i]; t > 0) {
+        if (const int t = numero_terminale[i]; t != 0) {
             if (profondeur == 3 && t == n) effacer(n);
             else if (t == profondeur) effacer(profondeur);
             continue;

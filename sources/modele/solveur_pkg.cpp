@@ -37,7 +37,7 @@ probleme depuis_grille(const grille_pkg::grille& g) {
         for (int y = 1; y <= g.taille(); ++y) {
             const auto c = g.rend_case({x, y});
             if (case_terminale_pkg::est_case_terminale(c)) {
-                p.terminales.push_back({{x, y}, static_cast<const case_terminale_pkg::case_terminale&>(*c).valeur()});
+                p.terminales.push_back({{x, y}, static_cast<const case_terminale_pkg::case_terminale&>(*c).valeur(), c->couleur()});
             }
         }
     }
@@ -75,7 +75,7 @@ public:
             const auto& c = p.terminales[i].position;
             terminale_en[indice(c.x, c.y)] = static_cast<int>(i);
             libre[indice(c.x, c.y)] = 0;
-            meme_numero[p.terminales[i].numero].push_back(static_cast<int>(i));
+            meme_famille[famille(p.terminales[i])].push_back(static_cast<int>(i));
         }
         sur_marche.assign(static_cast<std::size_t>(t * t), 0);
     }
@@ -129,7 +129,7 @@ private:
         const terminale& depart = pb.terminales[static_cast<std::size_t>(s)];
         const int pas = depart.numero - 1;
         partenaires.clear();
-        for (const int i : meme_numero[depart.numero]) {
+        for (const int i : meme_famille[famille(depart)]) {
             const terminale& autre = pb.terminales[static_cast<std::size_t>(i)];
             if (i == s || reliee[static_cast<std::size_t>(i)]) continue;
             const int d = std::abs(autre.position.x - depart.position.x) + std::abs(autre.position.y - depart.position.y);
@@ -201,8 +201,10 @@ private:
             }
             const int a = terminale_en[indice(r.front().x, r.front().y)], b = terminale_en[indice(r.back().x, r.back().y)];
             if (a < 0 || b < 0 || a == b || reliee[static_cast<std::size_t>(a)] || reliee[static_cast<std::size_t>(b)]) return false;
-            const int n = pb.terminales[static_cast<std::size_t>(a)].numero;
-            if (pb.terminales[static_cast<std::size_t>(b)].numero != n || static_cast<int>(r.size()) != n) return false;
+            const terminale& ta = pb.terminales[static_cast<std::size_t>(a)];
+            if (famille(pb.terminales[static_cast<std::size_t>(b)]) != famille(ta) || static_cast<int>(r.size()) != ta.numero) {
+                return false;
+            }
             for (std::size_t i = 0; i + 1 < r.size(); ++i) {
                 if (std::abs(r[i].x - r[i + 1].x) + std::abs(r[i].y - r[i + 1].y) != 1) return false;
                 if (i == 0) continue;
@@ -296,7 +298,7 @@ private:
     std::chrono::steady_clock::time_point echeance;
     std::vector<std::uint8_t> libre, sur_marche;
     std::vector<int> terminale_en;
-    std::unordered_map<int, std::vector<int>> meme_numero;  // terminales par numéro
+    std::unordered_map<int, std::vector<int>> meme_famille;  // terminales par famille
     std::vector<std::uint8_t> reliee;
     std::vector<route> posees;
     std::vector<int> partenaires;

@@ -17,8 +17,12 @@ using route = std::vector<coordonnees>;
 struct terminale {
     coordonnees position;
     int numero = 1;
+    int couleur = 0;  // 0 en noir et blanc, sinon l'indice de la palette
     bool operator==(const terminale&) const = default;
 };
+
+// Deux terminales peuvent être reliées si elles ont la même famille : même numéro et même couleur.
+inline int famille(const terminale& t) { return t.numero * 16 + t.couleur; }
 
 // Ce que voit le joueur : le côté et les cases terminales.
 struct probleme {
