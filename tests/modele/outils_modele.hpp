@@ -20,6 +20,7 @@ namespace outils_modele {
 
 struct terminale {
     int x, y, chiffre;
+    int couleur = 0;
 };
 
 // Grille de côté t, nommée "essai", avec ses cases terminales.
@@ -27,7 +28,7 @@ inline grille_pkg::grille_ptr grille_avec(int t, const std::vector<terminale>& t
     auto g = std::make_shared<grille_pkg::grille>(t);
     g->initialiser("essai");
     for (const auto& c : terminales) {
-        g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(c.chiffre), {c.x, c.y});
+        g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(c.chiffre, c.couleur), {c.x, c.y});
     }
     return g;
 }

@@ -11,6 +11,7 @@
 #include "fichier_xml_pkg.hpp"
 #include "grille_pkg.hpp"
 #include "outils_modele.hpp"
+#include "grille_libre_pkg.hpp"
 
 using grille_pkg::direction;
 using outils_modele::erreur_levee;
@@ -67,6 +68,67 @@ TEST(FichierGrille, RelectureNommeeParLAppelantEtOrdreDesCheminsInverse) {
     g->nommer_grille("exemple");
     g->sauvegarder("deux_fois.xml", "");
     EXPECT_EQ(repertoire_temporaire::lire("deux_fois.xml"), EXEMPLE);
+}
+
+// Une grille en couleurs : palette avant la première terminale, couleur des terminales écrite comme les autres
+// entiers ; la terminale de la couleur par défaut n'a pas d'attribut.
+const std::string EXEMPLE_COULEURS =
+    "<grille nom=\"couleurs\" taille=\" 2\"><palette fond=\"#FFFFF0\"><couleur indice=\" 1\" rgb=\"#D55E00\">"
+    "</couleur><couleur indice=\" 3\" rgb=\"#0072B2\"></couleur></palette><case_terminale chiffre=\" 2\" couleur=\" 1\">"
+    "<coordonnees x=\" 1\" y=\" 1\"></coordonnees></case_terminale><case_terminale chiffre=\" 2\" couleur=\" 1\">"
+    "<coordonnees x=\" 1\" y=\" 2\"></coordonnees></case_terminale><case_terminale chiffre=\" 1\"><coordonnees "
+    "x=\" 2\" y=\" 1\"></coordonnees></case_terminale><case_terminale chiffre=\" 1\" couleur=\" 3\"><coordonnees "
+    "x=\" 2\" y=\" 2\"></coordonnees></case_terminale><solution><chemin longueur=\" 1\"><coordonnees x=\" 2\" "
+    "y=\" 2\"></coordonnees></chemin><chemin longueur=\" 1\"><coordonnees x=\" 2\" y=\" 1\"></coordonnees></chemin>"
+    "<chemin longueur=\" 2\"><coordonnees x=\" 1\" y=\" 1\"></coordonnees><coordonnees x=\" 1\" y=\" 2\">"
+    "</coordonnees></chemin></solution></grille>\n";
+
+TEST(FichierGrille, UneGrilleEnCouleursSeRelitEtSeReecritALOctetPres) {
+    repertoire_temporaire rep;
+    repertoire_temporaire::ecrire("c.xml", EXEMPLE_COULEURS);
+    grille_pkg::grille_ptr g;
+    grille_pkg::charger(g, "c.xml", "");
+    const palette_pkg::palette& p = g->obtenir_palette();
+    EXPECT_EQ(p.indices(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(p.couleur(3), (palette_pkg::rgb{0x00, 0x72, 0xB2}));
+    EXPECT_EQ(p.fond(), (palette_pkg::rgb{0xFF, 0xFF, 0xF0}));
+    EXPECT_EQ(g->rend_case({1, 2})->couleur(), 1);
+    EXPECT_EQ(g->rend_case({2, 1})->couleur(), 0);
+    EXPECT_EQ(g->rend_case({2, 2})->couleur(), 3);
+    // Deux allers-retours rétablissent l'ordre des chemins, comme pour une grille en noir et blanc.
+    for (const char* nom : {"une.xml", "deux.xml"}) {
+        g->nommer_grille("couleurs");
+        g->sauvegarder(nom, "");
+        grille_pkg::charger(g, nom, "");
+    }
+    EXPECT_EQ(repertoire_temporaire::lire("deux.xml"), EXEMPLE_COULEURS);
+}
+
+// Chaque grille livrée, en noir et blanc, se relit et se réécrit comme avant les couleurs : sans palette ni
+// attribut de couleur, à l'octet près.
+TEST(FichierGrille, LesGrillesLivreesSeReecriventALOctetPres) {
+    const std::filesystem::path donnees = TESSALINE_DONNEES;
+    int vues = 0;
+    for (const auto& dossier : {donnees / "grilles", donnees / "campagne" / "grilles"}) {
+        for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+            const std::string original = repertoire_temporaire::lire(entree.path().string());
+            if (original.find("<palette") != std::string::npos) continue;
+            SCOPED_TRACE(entree.path().filename().string());
+            repertoire_temporaire rep;
+            grille_libre_pkg::grille_libre g;
+            std::string reecrit;
+            for (int tour = 0; tour < 2; ++tour) {
+                g.charger_grille_libre(tour == 0 ? dossier.string() + "/" : "", tour == 0 ? entree.path().filename().string() : "une.xml");
+                g.obtenir_grille()->nommer_grille(entree.path().stem().string());
+                pugi::xml_document document;
+                reecrit = fichier_xml_pkg::imprimer(g.grille_libre_xml(document));
+                repertoire_temporaire::ecrire("une.xml", reecrit);
+            }
+            EXPECT_EQ(reecrit, original);
+            ++vues;
+        }
+    }
+    EXPECT_GE(vues, 72);
 }
 
 TEST(FichierGrille, EchappementsEtNomVide) {
@@ -150,6 +212,35 @@ const cas_fichier fichiers_refuses[] = {
     {"terminale_hors_grille", "<grille taille=\"2\"><case_terminale chiffre=\"1\"><coordonnees x=\"3\" y=\"1\"></coordonnees></case_terminale><solution></solution></grille>", "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     {"coordonnee_negative", "<grille taille=\"2\"><case_terminale chiffre=\"1\"><coordonnees x=\"-1\" y=\"1\"></coordonnees></case_terminale><solution></solution></grille>", "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     {"chemin_hors_grille", grille_2x2("<solution><chemin longueur=\"2\"><coordonnees x=\"1\" y=\"7\"></coordonnees></chemin></solution>"), "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
+    {"couleur_hors_palette", "<grille taille=\"2\"><palette><couleur indice=\"1\" rgb=\"#000000\"></couleur></palette>"
+     "<case_terminale chiffre=\"1\" couleur=\"2\">" + C11 + "</case_terminale><solution></solution></grille>",
+     "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"couleur_sans_palette", "<grille taille=\"2\"><case_terminale chiffre=\"1\" couleur=\"1\">" + C11 +
+     "</case_terminale><solution></solution></grille>", "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"couleur_nulle", "<grille taille=\"2\"><case_terminale chiffre=\"1\" couleur=\"0\">" + C11 +
+     "</case_terminale><solution></solution></grille>", "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
+    {"rgb_mal_forme", "<grille taille=\"2\"><palette><couleur indice=\"1\" rgb=\"#12345G\"></couleur></palette>"
+     "<solution></solution></grille>", "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"rgb_court", "<grille taille=\"2\"><palette><couleur indice=\"1\" rgb=\"#123\"></couleur></palette>"
+     "<solution></solution></grille>", "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"fond_mal_forme", "<grille taille=\"2\"><palette fond=\"blanc\"></palette><solution></solution></grille>",
+     "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"indice_13", "<grille taille=\"2\"><palette><couleur indice=\"13\" rgb=\"#000000\"></couleur></palette>"
+     "<solution></solution></grille>", "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"indice_repete", "<grille taille=\"2\"><palette><couleur indice=\"1\" rgb=\"#000000\"></couleur><couleur "
+     "indice=\"1\" rgb=\"#FFFFFF\"></couleur></palette><solution></solution></grille>", "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"treize_couleurs", [] {
+        std::string c;
+        for (int i = 1; i <= 13; ++i) c += "<couleur indice=\"" + std::to_string(i) + "\" rgb=\"#000000\"></couleur>";
+        return "<grille taille=\"2\"><palette>" + c + "</palette><solution></solution></grille>";
+    }(), "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    {"intrus_dans_la_palette", "<grille taille=\"2\"><palette><case_terminale chiffre=\"1\">" + C11 +
+     "</case_terminale></palette><solution></solution></grille>", "PALETTE_PKG.ERREUR_COULEUR_INVALIDE"},
+    // Même chiffre, autre couleur : le chemin de la solution est refusé comme une faute de règle.
+    {"solution_entre_deux_couleurs", "<grille taille=\"2\"><palette><couleur indice=\"1\" rgb=\"#000000\"></couleur>"
+     "</palette><case_terminale chiffre=\"2\" couleur=\"1\">" + C11 + "</case_terminale><case_terminale chiffre=\"2\">" +
+     C12 + "</case_terminale><solution><chemin longueur=\"2\">" + C11 + C12 + "</chemin></solution></grille>",
+     "GRILLE_PKG.ERREUR_PROGRESSION_INVALIDE"},
     {"chemin_qui_sort", "<grille taille=\"2\"><case_terminale chiffre=\"2\">" + C21 + "</case_terminale><solution><chemin longueur=\"2\">" + C21 + "<coordonnees x=\"3\" y=\"1\"></coordonnees></chemin></solution></grille>", "GRILLE_PKG.ERREUR_CASE_HORS_LIMITE"},
 };
 

@@ -1,5 +1,6 @@
 // Générateur de chemins : cas limites, longueur sans conflit, invariants sur des dessins au hasard,
 // et identité avec la transcription pas à pas sur des milliers de dessins et de suites de nombres.
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -22,8 +23,11 @@ grille_pkg::grille_ptr grille_dessinee(const std::vector<std::string>& dessin) {
     g->initialiser("d");
     for (int ligne = 0; ligne < t; ++ligne)
         for (int colonne = 0; colonne < t; ++colonne)
-            if (dessin[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(colonne)] == '#')
+            if (const char c = dessin[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(colonne)]; c != '.') {
+                // '#' : la couleur par défaut ; un chiffre : cette couleur de la palette.
                 g->rend_case({colonne + 1, t - ligne})->occuper();
+                g->rend_case({colonne + 1, t - ligne})->colorer(c == '#' ? 0 : c - '0');
+            }
     return g;
 }
 
@@ -169,6 +173,54 @@ TEST(Generateur, InvariantsSurDesDessinsAuHasard) {
                     EXPECT_FALSE(case_terminale_pkg::est_case_terminale(g->rend_case({x, y})));
                 }
             }
+        }
+    }
+}
+
+// Un dessin en couleurs : chaque chemin reste dans sa couleur et ses deux terminales la portent ; les chemins
+// posés suivent la règle du jeu (même chiffre et même couleur). Un dessin d'une seule couleur donne, pour la même
+// suite de nombres, les chemins du même dessin en noir et blanc.
+TEST(Generateur, UnDessinEnCouleursDonneDesCheminsDUneCouleur) {
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 60; ++essai) {
+        const int cote = 2 + static_cast<int>(alea() % 20);
+        const int complexite = 4 + static_cast<int>(alea() % 11);
+        auto dessin = dessin_au_hasard(alea, cote);
+        const auto suite = suite_au_hasard(alea);
+        auto une_couleur = dessin;
+        for (auto& ligne : une_couleur)
+            for (auto& c : ligne)
+                if (c == '#') c = '5';
+        const auto g_nb = grille_dessinee(dessin), g_5 = grille_dessinee(une_couleur);
+        aleatoire_pkg::source_suite s1(suite), s2(suite);
+        editeur_pkg::editeur().generation_des_chemins(complexite, g_nb, s1);
+        editeur_pkg::editeur().generation_des_chemins(complexite, g_5, s2);
+        ASSERT_EQ(chemins_poses(*g_5), chemins_poses(*g_nb));
+
+        for (auto& ligne : dessin)
+            for (auto& c : ligne)
+                if (c == '#') c = static_cast<char>('1' + alea() % 3);
+        auto g = grille_dessinee(dessin);
+        aleatoire_pkg::source_suite source(suite);
+        editeur_pkg::editeur().generation_des_chemins(complexite, g, source);
+        int couvertes = 0, peintes = 0;
+        for (const auto& ligne : dessin) peintes += static_cast<int>(std::count_if(ligne.begin(), ligne.end(), [](char c) { return c != '.'; }));
+        for (const auto& route : chemins_poses(*g)) {
+            const char attendue = dessin[static_cast<std::size_t>(cote - route.front().y)][static_cast<std::size_t>(route.front().x - 1)];
+            for (const auto& c : route) {
+                EXPECT_EQ(dessin[static_cast<std::size_t>(cote - c.y)][static_cast<std::size_t>(c.x - 1)], attendue);
+                ++couvertes;
+            }
+            for (const auto& bout : {route.front(), route.back()}) EXPECT_EQ(g->rend_case(bout)->couleur(), attendue - '0');
+        }
+        EXPECT_EQ(couvertes, peintes);
+        // Rejouer la solution sur une grille de mêmes terminales : la règle du jeu l'accepte.
+        g->liberer_cases();
+        for (const auto& route : chemins_poses(*g)) {
+            grille_pkg::chemin ch;
+            ch.initialiser(*g, g->rend_case(route.front()));
+            for (std::size_t i = 1; i < route.size(); ++i) ch.avancer(*grille_pkg::direction_vers(route[i - 1], route[i]));
+            EXPECT_TRUE(ch.est_valide());
         }
     }
 }

@@ -12,9 +12,11 @@ using outils_modele::erreur_levee;
 namespace {
 
 // Grille 5 × 5 : une paire de "3" en bas, une paire de "4" dont la première touche le premier "3",
-// un "3" d'une autre paire au bout de la ligne et un "1" isolé.
+// un "3" d'une autre paire au bout de la ligne et un "1" isolé ; dans la colonne 4, des "2" en couleurs : le 1 en
+// (4, 2) et (4, 3), le 2 en (4, 4), et un "2" de la couleur par défaut en (3, 4).
 grille_pkg::grille_ptr grille_regles() {
-    return outils_modele::grille_avec(5, {{1, 1, 3}, {3, 1, 3}, {5, 1, 3}, {1, 2, 4}, {2, 3, 4}, {5, 5, 1}});
+    return outils_modele::grille_avec(5, {{1, 1, 3}, {3, 1, 3}, {5, 1, 3}, {1, 2, 4}, {2, 3, 4}, {5, 5, 1},
+                                          {4, 2, 2, 1}, {4, 3, 2, 1}, {4, 4, 2, 2}, {3, 4, 2}});
 }
 
 struct cas_progression {
@@ -41,6 +43,10 @@ const cas_progression cas[] = {
     {"trop tot puis on recule", {1, 2}, {direction::haut, direction::droite, direction::gauche}, "", 2, false, false},
     {"plus de N cases", {1, 2}, {direction::haut, direction::haut, direction::haut, direction::droite}, "GRILLE_PKG.ERREUR_PROGRESSION_INVALIDE", 4, false, false},
     {"terminale 1", {5, 5}, {direction::bas}, "GRILLE_PKG.ERREUR_PROGRESSION_INVALIDE", 1, true, true},
+    {"meme chiffre et meme couleur", {4, 3}, {direction::bas}, "", 2, true, true},
+    {"meme chiffre et autre couleur", {4, 3}, {direction::haut}, "GRILLE_PKG.ERREUR_PROGRESSION_INVALIDE", 1, false, false},
+    {"couleur contre couleur par defaut", {4, 4}, {direction::gauche}, "GRILLE_PKG.ERREUR_PROGRESSION_INVALIDE", 1, false,
+     false},
 };
 
 class progression : public ::testing::TestWithParam<cas_progression> {};

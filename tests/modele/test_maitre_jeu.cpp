@@ -229,3 +229,27 @@ TEST(MaitreJeu, PreuveDUniciteFaiteAPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// La couleur est une information pour le joueur : quatre "2" en carré ne se déduisent pas, le même carré en deux
+// couleurs se déduit par la seule règle 1 ; deux "2" voisins de couleurs différentes sont une contradiction.
+TEST(MaitreJeu, LesCouleursEntrentDansLesDeductions) {
+    struct cas {
+        const char* nom;
+        solveur_pkg::probleme p;
+        bool termine, contradiction;
+    };
+    const cas table[] = {
+        {"carre sans couleurs", {2, {{{1, 1}, 2}, {{2, 1}, 2}, {{1, 2}, 2}, {{2, 2}, 2}}}, false, false},
+        {"carre en deux couleurs", {2, {{{1, 1}, 2, 1}, {{2, 1}, 2, 1}, {{1, 2}, 2, 2}, {{2, 2}, 2, 2}}}, true, false},
+        {"voisins de couleurs differentes", {2, {{{1, 1}, 2, 1}, {{1, 2}, 2, 2}}}, false, true},
+    };
+    for (const cas& c : table) {
+        deduction_pkg::moteur m(c.p);
+        EXPECT_EQ(m.propager(deduction_pkg::regles::unique_marche), !c.contradiction) << c.nom;
+        EXPECT_EQ(m.termine(), c.termine) << c.nom;
+    }
+}
+
+}  // namespace

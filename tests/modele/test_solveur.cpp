@@ -33,6 +33,13 @@ TEST(Solveur, PuzzlesFaitsMain) {
         {"trois partenaires possibles", puzzle(3, {{{2, 2}, 2}, {{1, 2}, 2}, {{3, 2}, 2}}), 0},
         {"4 autour d'un 1", puzzle(3, {{{1, 1}, 4}, {{3, 1}, 4}, {{2, 1}, 1}}), 0},
         {"5 autour d'un 1", puzzle(3, {{{1, 1}, 5}, {{3, 1}, 5}, {{2, 1}, 1}}), 1},
+        // Couleurs : quatre "2" en carré s'apparient de deux façons, la couleur n'en laisse qu'une.
+        {"carre de 2 sans couleurs", puzzle(2, {{{1, 1}, 2}, {{2, 1}, 2}, {{1, 2}, 2}, {{2, 2}, 2}}), 2},
+        {"carre de 2 en deux couleurs", puzzle(2, {{{1, 1}, 2, 1}, {{2, 1}, 2, 1}, {{1, 2}, 2, 2}, {{2, 2}, 2, 2}}), 1},
+        {"2 voisins de couleurs differentes", puzzle(2, {{{1, 1}, 2, 1}, {{1, 2}, 2, 2}}), 0},
+        {"2 en couleur contre 2 par defaut", puzzle(2, {{{1, 1}, 2, 1}, {{1, 2}, 2}}), 0},
+        // Sans couleurs, cinq appariements ; en couleurs, les deux paires se disputent la case du milieu.
+        {"quatre 3 en deux couleurs", puzzle(3, {{{1, 2}, 3, 1}, {{3, 2}, 3, 1}, {{2, 1}, 3, 2}, {{2, 3}, 3, 2}}), 0},
     };
     for (const cas& c : table) {
         const auto r = solveur_pkg::resoudre(c.p, 5);
@@ -78,7 +85,7 @@ int compter_exhaustivement(const probleme& p) {
                 const int autre = terminale[i];
                 if (autre >= 0) {
                     if (restant == 1 && autre != s && !reliee[static_cast<std::size_t>(autre)] &&
-                        p.terminales[static_cast<std::size_t>(autre)].numero == depart.numero) {
+                        solveur_pkg::famille(p.terminales[static_cast<std::size_t>(autre)]) == solveur_pkg::famille(depart)) {
                         reliee[static_cast<std::size_t>(s)] = reliee[static_cast<std::size_t>(autre)] = true;
                         total += compter();
                         reliee[static_cast<std::size_t>(s)] = reliee[static_cast<std::size_t>(autre)] = false;
@@ -122,30 +129,39 @@ TEST(Solveur, CheminsImposes) {
     EXPECT_EQ(r.premiere_solution.front(), (route{{1, 1}, {1, 2}, {2, 2}}));
 }
 
-TEST(Solveur, CommeLaRechercheExhaustiveSurDesPuzzlesAuHasard) {
-    std::mt19937 alea(7);
-    int avec_plusieurs = 0, sans = 0;
-    for (int essai = 0; essai < 400; ++essai) {
-        const int t = 3 + static_cast<int>(alea() % 3);
-        probleme p{t, {}};
-        std::set<std::pair<int, int>> prises;
-        const int paires = 1 + static_cast<int>(alea() % 4);
-        for (int k = 0; k < paires; ++k) {
-            const int n = 1 + static_cast<int>(alea() % 5);
-            for (int bout = 0; bout < (n == 1 ? 1 : 2); ++bout) {
-                const int x = 1 + static_cast<int>(alea() % static_cast<unsigned>(t)), y = 1 + static_cast<int>(alea() % static_cast<unsigned>(t));
-                if (prises.insert({x, y}).second) p.terminales.push_back({{x, y}, n});
-            }
+// Jusqu'à quatre paires au hasard sur un petit carré ; en couleurs, chaque paire prend l'une de trois couleurs.
+probleme puzzle_au_hasard(std::mt19937& alea, bool couleurs) {
+    const int t = 3 + static_cast<int>(alea() % 3);
+    probleme p{t, {}};
+    std::set<std::pair<int, int>> prises;
+    const int paires = 1 + static_cast<int>(alea() % 4);
+    for (int k = 0; k < paires; ++k) {
+        const int n = 1 + static_cast<int>(alea() % 5);
+        const int couleur = couleurs ? static_cast<int>(alea() % 3) : 0;
+        for (int bout = 0; bout < (n == 1 ? 1 : 2); ++bout) {
+            const int x = 1 + static_cast<int>(alea() % static_cast<unsigned>(t)), y = 1 + static_cast<int>(alea() % static_cast<unsigned>(t));
+            if (prises.insert({x, y}).second) p.terminales.push_back({{x, y}, n, couleur});
         }
-        const int attendu = compter_exhaustivement(p);
-        const auto r = solveur_pkg::resoudre(p, 1000);
-        ASSERT_EQ(r.nombre_solutions, std::min(attendu, 1000)) << "essai " << essai;
-        avec_plusieurs += attendu > 1;
-        sans += attendu == 0;
     }
-    // Le tirage couvre les trois cas.
-    EXPECT_GT(avec_plusieurs, 20);
-    EXPECT_GT(sans, 20);
+    return p;
+}
+
+TEST(Solveur, CommeLaRechercheExhaustiveSurDesPuzzlesAuHasard) {
+    for (const bool couleurs : {false, true}) {
+        std::mt19937 alea(7);
+        int avec_plusieurs = 0, sans = 0;
+        for (int essai = 0; essai < 400; ++essai) {
+            const probleme p = puzzle_au_hasard(alea, couleurs);
+            const int attendu = compter_exhaustivement(p);
+            const auto r = solveur_pkg::resoudre(p, 1000);
+            ASSERT_EQ(r.nombre_solutions, std::min(attendu, 1000)) << "essai " << essai << (couleurs ? " en couleurs" : "");
+            avec_plusieurs += attendu > 1;
+            sans += attendu == 0;
+        }
+        // Le tirage couvre les trois cas.
+        EXPECT_GT(avec_plusieurs, 20);
+        EXPECT_GT(sans, 20);
+    }
 }
 
 TEST(Solveur, CommeLaRechercheExhaustiveSurDesGrillesDeLEditeur) {
