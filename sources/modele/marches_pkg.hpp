@@ -26,8 +26,8 @@ struct plateau {
     std::vector<std::vector<int>> meme_famille;  // par terminale : les autres terminales qu'elle peut rejoindre
 };
 
-// Marches de N cases d'une terminale à une autre de même numéro et de même couleur, rangées une fois chacune, avec les
-// index par case et par terminale qui servent aux règles.
+// Marches de N cases d'une terminale à une autre de même numéro et de même couleur, rangées une fois chacune, avec
+// les index par case et par terminale qui servent aux règles.
 class reserve {
 public:
     reserve(int cases, int terminales) : par_case(static_cast<std::size_t>(cases)), par_terminale(static_cast<std::size_t>(terminales)) {}

@@ -94,8 +94,8 @@ palette charger(const pugi::xml_node& noeud_palette) {
         const std::string valeur = n.attribute(nom).value();
         const auto c = lire_rgb(valeur);
         if (!c) {
-            throw ERREUR_COULEUR_INVALIDE(std::string("valeur \"") + fichier_xml_pkg::extrait(valeur) + "\" de \"" + nom +
-                                          "\" : il faut #RRGGBB");
+            throw ERREUR_COULEUR_INVALIDE(std::string("valeur \"") + fichier_xml_pkg::extrait(valeur) + "\" de \"" +
+                                          nom + "\" : il faut #RRGGBB");
         }
         return *c;
     };
@@ -114,7 +114,9 @@ palette charger(const pugi::xml_node& noeud_palette) {
         } catch (const fichier_xml_pkg::ERREUR_VALEUR_INVALIDE& e) {
             throw ERREUR_COULEUR_INVALIDE("indice de couleur : " + e.detail());
         }
-        if (p.contient(indice)) throw ERREUR_COULEUR_INVALIDE("couleur " + std::to_string(indice) + " donnée deux fois");
+        if (p.contient(indice)) {
+            throw ERREUR_COULEUR_INVALIDE("couleur " + std::to_string(indice) + " donnée deux fois");
+        }
         p.definir(indice, lire(n, "rgb"));
     }
     return p;

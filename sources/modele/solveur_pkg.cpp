@@ -37,7 +37,8 @@ probleme depuis_grille(const grille_pkg::grille& g) {
         for (int y = 1; y <= g.taille(); ++y) {
             const auto c = g.rend_case({x, y});
             if (case_terminale_pkg::est_case_terminale(c)) {
-                p.terminales.push_back({{x, y}, static_cast<const case_terminale_pkg::case_terminale&>(*c).valeur(), c->couleur()});
+                const auto& t = static_cast<const case_terminale_pkg::case_terminale&>(*c);
+                p.terminales.push_back({{x, y}, t.valeur(), t.couleur()});
             }
         }
     }
@@ -202,9 +203,8 @@ private:
             const int a = terminale_en[indice(r.front().x, r.front().y)], b = terminale_en[indice(r.back().x, r.back().y)];
             if (a < 0 || b < 0 || a == b || reliee[static_cast<std::size_t>(a)] || reliee[static_cast<std::size_t>(b)]) return false;
             const terminale& ta = pb.terminales[static_cast<std::size_t>(a)];
-            if (famille(pb.terminales[static_cast<std::size_t>(b)]) != famille(ta) || static_cast<int>(r.size()) != ta.numero) {
-                return false;
-            }
+            const terminale& tb = pb.terminales[static_cast<std::size_t>(b)];
+            if (famille(tb) != famille(ta) || static_cast<int>(r.size()) != ta.numero) return false;
             for (std::size_t i = 0; i + 1 < r.size(); ++i) {
                 if (std::abs(r[i].x - r[i + 1].x) + std::abs(r[i].y - r[i + 1].y) != 1) return false;
                 if (i == 0) continue;

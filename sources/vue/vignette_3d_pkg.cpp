@@ -31,6 +31,12 @@ void dessiner(const vignette_pkg::vignette& v, float x, float y, float z, float 
     rectangle(x - demi, y - demi, x + demi, y + demi, z);
     glColor3f(0.06f, 0.08f, 0.14f);
     rectangle(gauche, bas, x + demi - bord, y + demi - bord, z + 0.001f);
+    // Grille en couleurs : chaque bande a la couleur de ses cases, le fond celle de la palette s'il en a une.
+    const bool en_couleurs = !v.palette.est_vide();
+    if (const auto fond = v.palette.fond()) {
+        glColor3ub(fond->r, fond->g, fond->b);
+        rectangle(gauche, bas, x + demi - bord, y + demi - bord, z + 0.0015f);
+    }
     glColor3f(0.55f, 0.85f, 1.0f);
     for (int cy = 1; cy <= v.cote; ++cy) {
         const float y0 = bas + pas * static_cast<float>(cy - 1);
@@ -39,8 +45,14 @@ void dessiner(const vignette_pkg::vignette& v, float x, float y, float z, float 
                 ++cx;
                 continue;
             }
-            const int debut = cx;
-            while (cx <= v.cote && v.peinte(cx, cy)) ++cx;
+            const int debut = cx, couleur = v.couleur(cx, cy);
+            if (en_couleurs && v.palette.contient(couleur)) {
+                const palette_pkg::rgb c = v.palette.couleur(couleur);
+                glColor3ub(c.r, c.g, c.b);
+            } else {
+                glColor3f(0.55f, 0.85f, 1.0f);
+            }
+            while (cx <= v.cote && v.peinte(cx, cy) && v.couleur(cx, cy) == couleur) ++cx;
             rectangle(gauche + pas * static_cast<float>(debut - 1), y0, gauche + pas * static_cast<float>(cx - 1),
                       y0 + pas, z + 0.002f);
         }

@@ -4,6 +4,7 @@
 #include "emplacements_pkg.hpp"
 #include "fiche_grille_pkg.hpp"
 #include "outils_modele.hpp"
+#include "vignette_pkg.hpp"
 
 namespace {
 
@@ -41,6 +42,32 @@ TEST(FicheGrille, LesGrillesLivreesSontNotees) {
     const std::string grande = ligne(grilles, "station_orbitale.xml");
     EXPECT_TRUE(grande.starts_with("Station orbitale · ") && grande.ends_with("/5 · 42×42")) << grande;
     EXPECT_GE(grande.at(grande.find("/5") - 1), '4') << grande;
+}
+
+}  // namespace
+
+namespace {
+
+// La vignette d'une grille finie en couleurs prend la palette et, pour chaque case couverte, la couleur du chemin
+// solution qui y passe (ses cases intérieures n'ont pas de couleur à elles).
+TEST(Vignette, UneGrilleFinieEnCouleursMontreSesCouleurs) {
+    auto g = outils_modele::grille_avec(3, {{1, 1, 3, 2}, {3, 1, 3, 2}, {1, 3, 1, 1}});
+    palette_pkg::palette p;
+    p.definir(1, {255, 0, 0});
+    p.definir(2, {0, 0, 255});
+    g->definir_palette(p);
+    for (const auto& [depart, pas] : std::vector<std::pair<case_simple_pkg::coordonnees, int>>{{{1, 1}, 2}, {{1, 3}, 0}}) {
+        auto c = std::make_shared<grille_pkg::chemin>();
+        c->initialiser(*g, g->rend_case(depart));
+        for (int i = 0; i < pas; ++i) c->avancer(grille_pkg::direction::droite);
+        g->ajouter_chemin_solution(c);
+    }
+    const auto v = vignette_pkg::de_la_grille(*g);
+    EXPECT_EQ(v.palette, p);
+    EXPECT_TRUE(v.peinte(2, 1));
+    EXPECT_EQ(v.couleur(2, 1), 2);
+    EXPECT_EQ(v.couleur(1, 3), 1);
+    EXPECT_FALSE(v.peinte(2, 2));
 }
 
 }  // namespace
