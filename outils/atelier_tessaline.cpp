@@ -19,8 +19,9 @@ namespace {
 int usage(std::ostream& sortie) {
     sortie << "usage : atelier_tessaline SOUS-COMMANDE ARGUMENTS...\n"
               "  verifier FICHIER [--libre|--campagne]   charge une grille ou une partie et la résume\n"
-              "  generer IMAGE COMPLEXITE [--aleas FICHIER] [--nom NOM] [--sortie FICHIER]\n"
-              "                                          fait d'un dessin une grille personnelle\n"
+              "  generer IMAGE COMPLEXITE [--aleas FICHIER] [--nom NOM] [--sortie FICHIER] [--couleurs K]\n"
+              "                                          fait d'un dessin, noir et blanc ou en couleurs (au plus K),\n"
+              "                                          une grille personnelle (generer sans argument : le détail)\n"
               "  resoudre FICHIER [--max N] [--limite SECONDES]\n"
               "                                          compte les solutions d'une grille\n"
               "  difficulte FICHIER | difficulte --tableau DOSSIER\n"

@@ -24,7 +24,8 @@ double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemin
         bool isolee = c.size() == 1;
         for (const auto& [dx, dy] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
             const int x = p.x + dx, y = p.y + dy;
-            if (x >= 1 && y >= 1 && x <= d.cote && y <= d.cote && d.peinte(x, y)) isolee = false;
+            const bool dedans = x >= 1 && y >= 1 && x <= d.cote && y <= d.cote;
+            if (dedans && d.peinte(x, y) && d.couleur(x, y) == d.couleur(p.x, p.y)) isolee = false;
         }
         if (isolee) continue;  // case peinte sans voisine peinte : comptée à part
         ++comptes;
@@ -41,6 +42,19 @@ dessin::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::rou
         for (const auto& p : c) {
             if (p.x >= 1 && p.y >= 1 && p.x <= cote && p.y <= cote) d.cases[static_cast<std::size_t>((p.x - 1) * cote + (p.y - 1))] = true;
         }
+    }
+    return d;
+}
+
+dessin::dessin_peint dessin_couvert(const grille_pkg::grille& g) {
+    const auto chemins = routes(g);
+    dessin::dessin_peint d = dessin_couvert(g.taille(), chemins);
+    if (g.obtenir_palette().est_vide()) return d;
+    d.palette = g.obtenir_palette();
+    d.couleurs.assign(d.cases.size(), 0);
+    for (const auto& c : chemins) {
+        const int couleur = g.rend_case(c.front())->couleur();
+        for (const auto& p : c) d.couleurs[static_cast<std::size_t>((p.x - 1) * d.cote + (p.y - 1))] = couleur;
     }
     return d;
 }

@@ -32,7 +32,7 @@ grille_mesuree mesurer_fichier(const std::string& fichier) {
     grille_mesuree r;
     r.cote = g->taille();
     r.chemins = bilan::faire_bilan(solution);
-    r.seules_evitables = bilan::part_cases_seules_evitables(solution, bilan::dessin_couvert(g->taille(), solution));
+    r.seules_evitables = bilan::part_cases_seules_evitables(solution, bilan::dessin_couvert(*g));
     r.mesure = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(*g), solution);
     return r;
 }

@@ -26,8 +26,14 @@ namespace commande_generer {
 namespace {
 
 const char* const USAGE =
-    "usage : generer IMAGE COMPLEXITE [--aleas FICHIER] [--nom NOM] [--sortie FICHIER]\n"
-    "                [--unique [--essais K] | --conception [--contenu]]";
+    "usage : generer IMAGE COMPLEXITE [--aleas FICHIER] [--nom NOM] [--sortie FICHIER] [--couleurs K]\n"
+    "                [--unique [--essais K] | --conception [--contenu]]\n"
+    "  IMAGE : dessin texte ('.' vide, '#' peint, '1' à '9' et 'a' à 'c' les couleurs 1 à 12, lignes de palette\n"
+    "  « 2 = #RRGGBB » et « fond = #RRGGBB » après le dessin) ou PNG. Un PNG tout en gris est en noir et blanc ;\n"
+    "  sinon chaque pixel prend la plus proche des couleurs d'une palette : les siennes s'il en a au plus K,\n"
+    "  sinon K couleurs réduites (coupes de variance puis k-moyennes) ; le fond est la transparence, ou à défaut\n"
+    "  la couleur la plus claire. --couleurs K (1 à 12, 12 par défaut) plafonne la palette et lit en couleurs\n"
+    "  un PNG gris.";
 
 // Bornes de la complexité : celles de l'éditeur, et celles du contenu livré (--contenu), dont les
 // grandes images admettent des chemins plus longs.
@@ -36,7 +42,7 @@ constexpr int COMPLEXITE_MIN = 4, COMPLEXITE_MAX = 14, COMPLEXITE_MAX_CONTENU = 
 struct options {
     std::string image;
     int complexite = 0;
-    std::optional<std::string> aleas, nom, sortie, essais;
+    std::optional<std::string> aleas, nom, sortie, essais, couleurs;
     bool unique = false, conception = false, contenu = false;
 };
 
@@ -53,6 +59,7 @@ options lire_options(const std::vector<std::string>& arguments) {
                                             : a == "--nom"    ? &o.nom
                                             : a == "--sortie" ? &o.sortie
                                             : a == "--essais" ? &o.essais
+                                            : a == "--couleurs" ? &o.couleurs
                                                               : nullptr;
         if (a == "--unique") {
             o.unique = true;
@@ -83,6 +90,16 @@ options lire_options(const std::vector<std::string>& arguments) {
     return o;
 }
 
+std::optional<int> lire_couleurs(const std::optional<std::string>& texte) {
+    if (!texte) return std::nullopt;
+    int k = 0;
+    const auto [fin, code] = std::from_chars(texte->data(), texte->data() + texte->size(), k);
+    if (code != std::errc() || fin != texte->data() + texte->size() || k < 1 || k > palette_pkg::COULEURS_MAX) {
+        throw refus("--couleurs \"" + *texte + "\" : un entier de 1 à 12 est attendu");
+    }
+    return k;
+}
+
 int lire_essais(const std::optional<std::string>& texte) {
     if (!texte) return 50;
     int k = 0;
@@ -93,13 +110,16 @@ int lire_essais(const std::optional<std::string>& texte) {
     return k;
 }
 
-// Grille de l'éditeur dont seules les cases du dessin restent peintes.
+// Grille de l'éditeur dont seules les cases du dessin restent peintes, chacune de sa couleur, avec la palette.
 editeur_pkg::editeur editeur_dessine(const dessin::dessin_peint& d, const std::string& nom) {
     editeur_pkg::editeur e;
     e.initialiser(d.cote, nom);
+    e.obtenir_grille()->definir_palette(d.palette);
     for (int x = 1; x <= d.cote; ++x) {
         for (int y = 1; y <= d.cote; ++y) {
-            if (!d.peinte(x, y)) e.obtenir_grille()->rend_case({x, y})->liberer();
+            const auto c = e.obtenir_grille()->rend_case({x, y});
+            if (!d.peinte(x, y)) c->liberer();
+            else c->colorer(d.couleur(x, y));
         }
     }
     return e;
@@ -150,7 +170,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     try {
         const options o = lire_options(arguments);
         if (o.sortie) fichier_xml_pkg::cible_ecriture(*o.sortie);  // une cible refusée l'est avant le calcul
-        const dessin::dessin_peint d = dessin::lire(o.image);
+        const dessin::dessin_peint d = dessin::lire(o.image, lire_couleurs(o.couleurs));
         // Sans case peinte, la grille écrite n'aurait aucun chemin et ne se chargerait pas.
         if (std::find(d.cases.begin(), d.cases.end(), true) == d.cases.end()) {
             throw refus(o.image + " : aucune case peinte, rien à générer");
@@ -164,7 +184,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
         int code = 0;
         editeur_pkg::editeur e = editeur_dessine(d, nom);
         if (o.conception) {
-            conception::poser_chemins(*e.obtenir_grille(), conception::concevoir(d, o.complexite, *source));
+            conception::poser_chemins(*e.obtenir_grille(), conception::concevoir(d, o.complexite, *source), d);
             ecrire_bilan(*e.obtenir_grille(), d, erreurs);
         } else if (o.unique) {
             // Nouvelle génération avec les nombres suivants, jusqu'à une grille à solution unique ; la

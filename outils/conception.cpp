@@ -1,8 +1,8 @@
 // Générateur de conception.
 //
 // On part de la couverture la plus simple, chaque case peinte seule : sa solution est unique. Puis on
-// soude deux chemins voisins bout à bout (un bout de l'un touche un bout de l'autre, la somme des
-// longueurs reste dans la complexité) et on garde la soudure seulement si la solution reste unique.
+// soude deux chemins voisins bout à bout (un bout de l'un touche un bout de l'autre, ils ont la même couleur,
+// la somme des longueurs reste dans la complexité) et on garde la soudure seulement si la solution reste unique.
 //
 // Par tours : toutes les soudures possibles sont rangées les plus courtes d'abord (les cases seules en
 // priorité), dans un ordre tiré au hasard à longueur égale ; chacune, sur des chemins que le tour n'a pas
@@ -60,6 +60,7 @@ public:
                 if (!d.peinte(x, y)) continue;
                 chemin_de[indice({x, y})] = static_cast<int>(chemins.size());
                 chemins.push_back({{x, y}});
+                couleurs.push_back(d.couleur(x, y));
             }
         }
     }
@@ -77,6 +78,7 @@ public:
                     if (b <= a) continue;  // chaque paire une fois, et pas soi-même
                     const route& cb = chemins[indices(b)];
                     if (!(cb.front() == voisin || cb.back() == voisin)) continue;
+                    if (couleurs[indices(a)] != couleurs[indices(b)]) continue;
                     if (static_cast<int>(ca.size() + cb.size()) > complexite) continue;
                     const soudure s{a, b, bout, voisin, static_cast<int>(std::min(ca.size(), cb.size())), 0.0f};
                     if (!refusees.count(s.cle())) r.push_back(s);
@@ -90,6 +92,7 @@ public:
     int poser(const soudure& s) {
         const int nouveau = static_cast<int>(chemins.size());
         chemins.push_back(souder(chemins[indices(s.a)], s.bout_a, chemins[indices(s.b)], s.bout_b));
+        couleurs.push_back(couleurs[indices(s.a)]);
         posees.push_back({s.a, s.b, std::move(chemins[indices(s.a)]), std::move(chemins[indices(s.b)])});
         chemins[indices(s.a)].clear();
         chemins[indices(s.b)].clear();
@@ -100,6 +103,7 @@ public:
     void defaire() {
         auto& p = posees.back();
         chemins.pop_back();
+        couleurs.pop_back();
         for (const auto& c : p.route_a) chemin_de[indice(c)] = p.a;
         for (const auto& c : p.route_b) chemin_de[indice(c)] = p.b;
         chemins[indices(p.a)] = std::move(p.route_a);
@@ -137,9 +141,9 @@ public:
         solveur_pkg::probleme p{f.cote, {}};
         for (const int id : libres) {
             const route& r = chemins[indices(id)];
-            const int n = static_cast<int>(r.size());
-            p.terminales.push_back({f.local(r.front()), n});
-            if (n > 1) p.terminales.push_back({f.local(r.back()), n});
+            const int n = static_cast<int>(r.size()), couleur = couleurs[indices(id)];
+            p.terminales.push_back({f.local(r.front()), n, couleur});
+            if (n > 1) p.terminales.push_back({f.local(r.back()), n, couleur});
         }
         for (int x = f.x0; x < f.x0 + f.cote; ++x) {
             for (int y = f.y0; y < f.y0 + f.cote; ++y) {
@@ -151,9 +155,12 @@ public:
         return !r.abandon && r.nombre_solutions == 1;
     }
 
-    bool unique() const { return unicite::prouver_unique(unicite::probleme_de(t, chemins), unicite::NOEUDS_PAR_GROUPE); }
+    bool unique() const {
+        return unicite::prouver_unique(unicite::probleme_de(t, chemins, couleurs), unicite::NOEUDS_PAR_GROUPE);
+    }
 
     std::vector<route> chemins;
+    std::vector<int> couleurs;  // celle de chaque chemin, 0 en noir et blanc
 
 private:
     static std::size_t indices(int i) { return static_cast<std::size_t>(i); }
@@ -225,11 +232,16 @@ std::vector<route> concevoir(const dessin::dessin_peint& d, int complexite, alea
 }
 
 void poser_chemins(grille_pkg::grille& g, const std::vector<route>& chemins) {
+    poser_chemins(g, chemins, dessin::dessin_peint{});  // sans couleurs ni palette
+}
+
+void poser_chemins(grille_pkg::grille& g, const std::vector<route>& chemins, const dessin::dessin_peint& d) {
     g.liberer_cases();  // les cases peintes de l'éditeur sont occupées
+    g.definir_palette(d.palette);
     for (const auto& c : chemins) {
-        const int n = static_cast<int>(c.size());
-        g.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(n), c.front());
-        g.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(n), c.back());
+        const int n = static_cast<int>(c.size()), couleur = d.couleur(c.front().x, c.front().y);
+        g.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(n, couleur), c.front());
+        g.definir_case(std::make_shared<case_terminale_pkg::case_terminale>(n, couleur), c.back());
     }
     for (const auto& c : chemins) {
         auto chemin = std::make_shared<grille_pkg::chemin>();

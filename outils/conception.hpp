@@ -13,11 +13,15 @@
 
 namespace conception {
 
-// Chemins d'au plus complexite cases couvrant exactement les cases peintes, solution unique.
+// Chemins d'au plus complexite cases couvrant exactement les cases peintes, chacun d'une seule couleur, solution
+// unique.
 std::vector<solveur_pkg::route> concevoir(const dessin::dessin_peint& d, int complexite,
                                           aleatoire_pkg::source_uniforme& alea);
 
 // Pose les chemins sur une grille de cases simples : terminales aux bouts, chemins solution, cases libres.
+// Sans dessin, en noir et blanc ; avec, chaque chemin prend la couleur de ses cases et la grille la palette.
 void poser_chemins(grille_pkg::grille& g, const std::vector<solveur_pkg::route>& chemins);
+void poser_chemins(grille_pkg::grille& g, const std::vector<solveur_pkg::route>& chemins,
+                   const dessin::dessin_peint& d);
 
 }  // namespace conception

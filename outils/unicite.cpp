@@ -13,13 +13,16 @@
 
 namespace unicite {
 
-solveur_pkg::probleme probleme_de(int cote, const std::vector<solveur_pkg::route>& chemins) {
+solveur_pkg::probleme probleme_de(int cote, const std::vector<solveur_pkg::route>& chemins,
+                                  const std::vector<int>& couleurs) {
     solveur_pkg::probleme p{cote, {}};
-    for (const auto& c : chemins) {
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+        const auto& c = chemins[i];
         if (c.empty()) continue;
         const int n = static_cast<int>(c.size());
-        p.terminales.push_back({c.front(), n});
-        if (n > 1) p.terminales.push_back({c.back(), n});
+        const int couleur = couleurs.empty() ? 0 : couleurs[i];
+        p.terminales.push_back({c.front(), n, couleur});
+        if (n > 1) p.terminales.push_back({c.back(), n, couleur});
     }
     return p;
 }
@@ -50,7 +53,7 @@ bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe)
         solveur_pkg::probleme sous{zone.cote, {}};
         for (const int s : g.terminales) {
             const auto& terminale = p.terminales[static_cast<std::size_t>(s)];
-            sous.terminales.push_back({zone.local(terminale.position), terminale.numero});
+            sous.terminales.push_back({zone.local(terminale.position), terminale.numero, terminale.couleur});
         }
         for (int x = zone.x0; x < zone.x0 + zone.cote; ++x) {
             for (int y = zone.y0; y < zone.y0 + zone.cote; ++y) {

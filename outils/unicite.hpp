@@ -8,8 +8,10 @@
 
 namespace unicite {
 
-// Problème vu du joueur : une terminale à chaque bout de chaque chemin (un « 1 » pour un chemin d'une case).
-solveur_pkg::probleme probleme_de(int cote, const std::vector<solveur_pkg::route>& chemins);
+// Problème vu du joueur : une terminale à chaque bout de chaque chemin (un « 1 » pour un chemin d'une case), de la
+// couleur du chemin (couleurs[i] pour chemins[i] ; sans couleurs, celle par défaut).
+solveur_pkg::probleme probleme_de(int cote, const std::vector<solveur_pkg::route>& chemins,
+                                  const std::vector<int>& couleurs = {});
 
 // Vrai si la solution est prouvée unique : les règles locales fixent ce qu'elles peuvent, puis chaque
 // groupe indépendant de ce qui reste est résolu à part par le solveur, dans la limite de nœuds donnée

@@ -27,10 +27,9 @@ grille_pkg::grille_ptr grille_de_campagne(int niveau, int face) {
     return p.obtenir_grille();
 }
 
-// Part des chemins d'une case, sans compter les cases du dessin qui n'ont aucune voisine dessinée.
+// Part des chemins d'une case, sans compter les cases du dessin qui n'ont aucune voisine dessinée de leur couleur.
 double part_cases_seules(const grille_pkg::grille& g) {
-    const auto chemins = bilan::routes(g);
-    return bilan::part_cases_seules_evitables(chemins, bilan::dessin_couvert(g.taille(), chemins));
+    return bilan::part_cases_seules_evitables(bilan::routes(g), bilan::dessin_couvert(g));
 }
 
 TEST(ContenuLivre, ChaqueGrilleSeChargeNAQuUneSolutionEtPeuDeCheminsDUneCase) {
