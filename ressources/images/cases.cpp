@@ -97,6 +97,16 @@ image case_terminale_occupee() {
     return plaque({rvb(70, 130, 142), rvb(235, 255, 255), rvb(80, 215, 240), 0.74f, true, 14});
 }
 
+// Plaques neutres des grilles en couleurs : le jeu les teinte de la couleur de la case (la texture multipliée par
+// elle). Fenêtre blanche, qui prend la couleur pure ; cadre gris, plus sombre pour une case que pour une terminale.
+image case_teintee() {
+    return plaque({rvb(112, 112, 112), rvb(255, 255, 255), rvb(205, 205, 205), 0.62f, true, 15});
+}
+
+image case_terminale_teintee() {
+    return plaque({rvb(228, 228, 228), rvb(255, 255, 255), rvb(218, 218, 218), 0.74f, true, 16});
+}
+
 image curseur() {
     image im(128, 128, true);
     const repere r(im, -1.0f, -1.0f, 1.0f, 1.0f);

@@ -9,6 +9,9 @@ dessin::image case_libre();
 dessin::image case_occupee();
 dessin::image case_terminale();
 dessin::image case_terminale_occupee();
+// Grises, teintes à l'affichage de la couleur de leur case.
+dessin::image case_teintee();
+dessin::image case_terminale_teintee();
 dessin::image curseur();
 dessin::image loupe();
 

@@ -32,6 +32,8 @@ const std::vector<texture>& textures() {
         {"caseoccup.png", cases::case_occupee},
         {"caseterm.png", cases::case_terminale},
         {"casetermoccup.png", cases::case_terminale_occupee},
+        {"caseteinte.png", cases::case_teintee},
+        {"casetermteinte.png", cases::case_terminale_teintee},
         {"curseur.png", cases::curseur},
         {"recherche.png", cases::loupe},
         {"interface_triangle.png", interface_cadre::triangle},

@@ -2,6 +2,7 @@
 #include "controleur_options_son_pkg.hpp"
 
 #include "musique_pkg.hpp"
+#include "teintes_pkg.hpp"
 
 namespace controleur_options_son_pkg {
 
@@ -12,14 +13,15 @@ void appliquer_sons(const reglages_pkg::reglages& r) {
     musique_pkg::modifier_bruitage(r.bruitages());
 }
 
+void appliquer_daltonisme(const reglages_pkg::reglages& r) { teintes_pkg::montrer_symboles(r.daltonisme()); }
+
 controleur_options_son::controleur_options_son(const mode_pkg::services& s)
     : reglages_(s.reglages), souris_(s.file, s.selection), retour_(s.modes) {}
 
 void controleur_options_son::entrer() {
     if (!page_) {
         page_ = std::make_shared<option_son_3d_pkg::page_option_affichable>();
-        page_->initialiser(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif(),
-                           reglages_.premiers_pas());
+        page_->initialiser(options_du_moment());
         souris_.definir_objet_racine(page_);
     }
     recepteurs_.activer();
@@ -28,7 +30,7 @@ void controleur_options_son::entrer() {
 void controleur_options_son::sortir() { recepteurs_.desactiver(); }
 
 void controleur_options_son::tic() {
-    page_->mettre_a_jour(musique_pkg::musique_est_actif(), musique_pkg::bruitage_est_actif(), reglages_.premiers_pas());
+    page_->mettre_a_jour(options_du_moment());
     page_->entrees().gerer_conflit_controleur();
 }
 
@@ -36,6 +38,13 @@ void controleur_options_son::dessiner() { page_3d_pkg::afficher_page(page_); }
 
 objet_3d_pkg::delai_image controleur_options_son::delai_prochaine_image() const {
     return page_->delai_prochaine_image();
+}
+
+option_son_3d_pkg::options controleur_options_son::options_du_moment() const {
+    return {.musique = musique_pkg::musique_est_actif(),
+            .bruitage = musique_pkg::bruitage_est_actif(),
+            .premiers_pas = reglages_.premiers_pas(),
+            .daltonisme = reglages_.daltonisme()};
 }
 
 int controleur_options_son::obtenir_courante() const {
@@ -56,6 +65,11 @@ void controleur_options_son::basculer_bruitage() {
 
 void controleur_options_son::basculer_premiers_pas() { reglages_.modifier_premiers_pas(!reglages_.premiers_pas()); }
 
+void controleur_options_son::basculer_daltonisme() {
+    reglages_.modifier_daltonisme(!reglages_.daltonisme());
+    appliquer_daltonisme(reglages_);
+}
+
 bool controleur_options_son::recepteur_options::accepter(evenement_pkg::evenement& evenement) {
     const std::string nom = evenement_pkg::nom_de(evenement);
     if (nom == option_son_3d_pkg::action_musique) {
@@ -70,6 +84,10 @@ bool controleur_options_son::recepteur_options::accepter(evenement_pkg::evenemen
         options_.basculer_premiers_pas();
         return true;
     }
+    if (nom == option_son_3d_pkg::action_daltonisme) {
+        options_.basculer_daltonisme();
+        return true;
+    }
     if (evenement.type != evenement_pkg::TOUCHE_APPUYEE) return false;
     switch (evenement.touche) {
     case evenement_pkg::touches::HAUT: options_.page_->entrees().monter(); return true;
@@ -78,7 +96,8 @@ bool controleur_options_son::recepteur_options::accepter(evenement_pkg::evenemen
         switch (options_.obtenir_courante()) {
         case ligne_musique: options_.basculer_musique(); break;
         case option_son_3d_pkg::ligne_bruitage: options_.basculer_bruitage(); break;
-        default: options_.basculer_premiers_pas(); break;
+        case option_son_3d_pkg::ligne_premiers_pas: options_.basculer_premiers_pas(); break;
+        default: options_.basculer_daltonisme(); break;
         }
         return true;
     default: return false;

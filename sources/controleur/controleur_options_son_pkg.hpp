@@ -1,4 +1,5 @@
-// Mode des options : musique, bruitages et premiers pas guidés, gardés dans les réglages du joueur.
+// Mode des options : musique, bruitages, premiers pas guidés et mode pour daltoniens, gardés dans les réglages du
+// joueur.
 #pragma once
 
 #include "groupe_recepteurs_pkg.hpp"
@@ -13,6 +14,8 @@ namespace controleur_options_son_pkg {
 
 // Au démarrage : la musique et les bruitages tels que le joueur les a laissés.
 void appliquer_sons(const reglages_pkg::reglages& r);
+// Au démarrage et à chaque bascule : les symboles des couleurs montrés ou non.
+void appliquer_daltonisme(const reglages_pkg::reglages& r);
 
 class controleur_options_son final : public mode_pkg::mode {
 public:
@@ -26,16 +29,19 @@ public:
     void dessiner() override;
     objet_3d_pkg::delai_image delai_prochaine_image() const override;
 
-    // Ligne du clavier : 1 pour la musique, 2 pour les bruitages, 3 pour les premiers pas.
+    // Ligne du clavier : 1 pour la musique, 2 pour les bruitages, 3 pour les premiers pas, 4 pour les daltoniens.
     int obtenir_courante() const;
     // Éteindre la musique la fait taire ; la rallumer la relance du début.
     void basculer_musique();
     void basculer_bruitage();
     void basculer_premiers_pas();
+    void basculer_daltonisme();
     // Nulle tant que la page n'a pas été visitée.
     std::shared_ptr<option_son_3d_pkg::page_option_affichable> obtenir_page() const { return page_; }
 
 private:
+    option_son_3d_pkg::options options_du_moment() const;
+
     // Haut, Bas, Entrée ; les entrées de la page. Échap passe : l'application ramène au menu.
     class recepteur_options : public recepteur_pkg::recepteur {
     public:

@@ -69,6 +69,7 @@ void tessaline(scene_pkg::fenetre& la_fenetre, file_evenements_pkg::file_eveneme
     application_pkg::application application;
     reglages_pkg::reglages reglages(emplacements_pkg::repertoire_joueur() + "reglages.xml");
     controleur_options_son_pkg::appliquer_sons(reglages);
+    controleur_options_son_pkg::appliquer_daltonisme(reglages);
     // Le plein écran laissé à la dernière séance revient ; chaque bascule (F11) est gardée aussitôt.
     if (reglages.plein_ecran()) la_fenetre.mettre_plein_ecran(true);
     la_fenetre.suivre_plein_ecran([&reglages](bool oui) { reglages.modifier_plein_ecran(oui); });

@@ -25,10 +25,12 @@ reglages::reglages(std::string chemin) : chemin_(std::move(chemin)) {
         const bool musique = lire("musique", musique_);
         const bool bruitages = lire("bruitages", bruitages_);
         const bool plein_ecran = lire("plein_ecran", plein_ecran_);
+        const bool daltonisme = lire("daltonisme", daltonisme_);
         premiers_pas_ = premiers_pas;
         musique_ = musique;
         bruitages_ = bruitages;
         plein_ecran_ = plein_ecran;
+        daltonisme_ = daltonisme;
     } catch (const erreur_pkg::erreur& e) {
         refus_ = e.what();
         std::cout << "Réglages refusés, valeurs par défaut : " << e.what() << std::endl;
@@ -48,6 +50,7 @@ void reglages::ecrire() const {
     fichier_xml_pkg::ecrire_entier(racine, "musique", musique_ ? 1 : 0);
     fichier_xml_pkg::ecrire_entier(racine, "bruitages", bruitages_ ? 1 : 0);
     fichier_xml_pkg::ecrire_entier(racine, "plein_ecran", plein_ecran_ ? 1 : 0);
+    fichier_xml_pkg::ecrire_entier(racine, "daltonisme", daltonisme_ ? 1 : 0);
     try {
         fichier_xml_pkg::sauvegarder(racine, chemin_);
     } catch (const erreur_pkg::erreur& e) {

@@ -20,6 +20,9 @@ public:
     bool musique() const { return musique_; }
     bool bruitages() const { return bruitages_; }
     bool plein_ecran() const { return plein_ecran_; }
+    // Mode pour daltoniens : un symbole sur chaque tuile d'une couleur, et une palette de l'éditeur aux couleurs que
+    // les daltonismes courants ne confondent pas. Non par défaut.
+    bool daltonisme() const { return daltonisme_; }
 
     // Chacun écrit aussitôt s'il change ; un échec (disque plein...) est dit sur la sortie standard et le réglage
     // vaut pour la séance.
@@ -27,6 +30,7 @@ public:
     void modifier_musique(bool oui) { modifier(musique_, oui); }
     void modifier_bruitages(bool oui) { modifier(bruitages_, oui); }
     void modifier_plein_ecran(bool oui) { modifier(plein_ecran_, oui); }
+    void modifier_daltonisme(bool oui) { modifier(daltonisme_, oui); }
 
     const std::optional<std::string>& refus() const { return refus_; }
 
@@ -39,6 +43,7 @@ private:
     bool musique_ = true;
     bool bruitages_ = true;
     bool plein_ecran_ = false;
+    bool daltonisme_ = false;
     std::optional<std::string> refus_;
 };
 

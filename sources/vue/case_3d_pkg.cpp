@@ -3,6 +3,7 @@
 
 #include "gestionnaire_texture_pkg.hpp"
 #include "nom_gl_pkg.hpp"
+#include "teintes_pkg.hpp"
 
 #include <GL/gl.h>
 
@@ -11,6 +12,8 @@
 namespace case_3d_pkg {
 
 namespace {
+const std::string texture_fini_teinte = "case_terminale_teinte";
+
 // Liste d'affichage de la tuile, partagée : un nouveau contexte OpenGL ne connaît plus l'ancienne.
 nom_gl_pkg::liste_gl display_list;
 
@@ -57,7 +60,14 @@ void case_affichable::initialiser(const case_simple_pkg::classe_case& case_model
     est_initialise_ = true;
 }
 
+void case_affichable::teinter(std::optional<palette_pkg::rgb> couleur, int symbole) {
+    teinte_ = couleur;
+    symbole_ = symbole;
+}
+
 const std::string& case_affichable::texture_courante() const {
+    // Une tuile teinte finie prend la grande fenêtre, comme les cases finies d'une grille en noir et blanc.
+    if (teinte_) return fini_ ? texture_fini_teinte : texture_teinte_;
     if (!case_affichee_ || !case_affichee_->est_occupe()) {
         return texture_libre_;
     }
@@ -73,12 +83,14 @@ void case_affichable::afficher() {
     // La loupe et la marque sous le chiffre : elles montrent la case sans cacher son nombre.
     dessiner_aide();
     dessiner_marque();
+    dessiner_symbole();
     dessiner_contenu();
     terminer_affichage();
 }
 
 void case_affichable::tracer_tuile() {
     preparer_affichage();
+    if (teinte_) glColor3ub(teinte_->r, teinte_->g, teinte_->b);
     dessiner_quad_tuile();
     terminer_affichage();
 }
@@ -87,13 +99,16 @@ void case_affichable::afficher_dessus() {
     preparer_affichage();
     dessiner_aide();
     dessiner_marque();
+    dessiner_symbole();
     dessiner_contenu();
     terminer_affichage();
 }
 
 void case_affichable::dessiner_case() {
     lier(texture_courante());
+    if (teinte_) glColor3ub(teinte_->r, teinte_->g, teinte_->b);
     dessiner_quad_tuile();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void case_affichable::dessiner_aide() {
@@ -127,6 +142,21 @@ void case_affichable::dessiner_marque() const {
     glColor4f(v.r, v.g, v.b, v.a);
     glNormal3f(0.0f, 0.0f, 1.0f);
     tracer_quad(false);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+bool case_affichable::a_un_symbole() const { return teinte_ && symbole_ > 0 && teintes_pkg::symboles_montres(); }
+
+void case_affichable::dessiner_symbole() const {
+    if (!a_un_symbole()) return;
+    // Dans le coin haut gauche de la fenêtre, hors du trait qui passe par le centre et du chiffre d'une terminale.
+    const palette_pkg::rgb c = teintes_pkg::encre_rgb(*teinte_);
+    lier("reset");
+    glColor3ub(c.r, c.g, c.b);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glBegin(GL_TRIANGLES);
+    teintes_pkg::tracer_symbole(symbole_, -0.54f, 0.54f, 0.26f);
+    glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 

@@ -5,9 +5,11 @@
 #include "echelle_indices_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "objet_3d_recepteur_pkg.hpp"
+#include "palette_pkg.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace case_3d_pkg {
@@ -48,10 +50,17 @@ public:
     virtual void definir_texture_libre(const std::string& nom_texture) { texture_libre_ = nom_texture; }
     virtual void definir_texture_occupe(const std::string& nom_texture) { texture_occupee_ = nom_texture; }
 
+    // Grille en couleurs : la tuile grise de la case teinte de cette couleur, et son symbole (1 à 12) quand le mode
+    // pour daltoniens les montre ; sans couleur, la tuile d'une grille en noir et blanc.
+    virtual void teinter(std::optional<palette_pkg::rgb> couleur, int symbole);
+    const std::optional<palette_pkg::rgb>& obtenir_teinte() const { return teinte_; }
+
     // Le dessin en deux temps, pour la grille qui lie chaque texture une fois pour toutes les tuiles qui la portent :
     // la tuile seule, sa texture déjà liée par l'appelant ; puis ce qui se dessine dessus (loupe, chiffre).
     void tracer_tuile();
-    bool a_un_dessus() const { return aide_ || marque_ != echelle_indices_pkg::marque::aucune || a_un_contenu(); }
+    bool a_un_dessus() const {
+        return aide_ || marque_ != echelle_indices_pkg::marque::aucune || a_un_contenu() || a_un_symbole();
+    }
     void afficher_dessus();
 
     bool est_initialise() const { return est_initialise_; }
@@ -67,15 +76,20 @@ protected:
     virtual bool a_un_contenu() const { return false; }
     virtual void dessiner_contenu() {}
     void dessiner_marque() const;
+    bool a_un_symbole() const;
+    void dessiner_symbole() const;
 
     std::string texture_libre_ = "case";
     std::string texture_occupee_ = "case_occupe";
     std::string texture_fini_ = "case_terminale_occupe";
+    std::string texture_teinte_ = "case_teinte";
     case_simple_pkg::classe_case case_affichee_;
     bool est_initialise_ = false;
     bool fini_ = false;
     bool aide_ = false;
     echelle_indices_pkg::marque marque_ = echelle_indices_pkg::marque::aucune;
+    std::optional<palette_pkg::rgb> teinte_;
+    int symbole_ = 0;
 };
 
 using classe_case_affichable = std::shared_ptr<case_affichable>;

@@ -2,6 +2,7 @@
 #include "case_term_3d_pkg.hpp"
 
 #include "case_terminale_pkg.hpp"
+#include "teintes_pkg.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -34,7 +35,14 @@ void case_term_affichable::initialiser(const case_simple_pkg::classe_case& case_
     ajouter_sous_objet(texte_chiffre_);
     texture_libre_ = "case_terminale";
     texture_occupee_ = "case_terminale_occupe";
+    texture_teinte_ = "case_terminale_teinte";
     chiffre_initialise_ = true;
+}
+
+void case_term_affichable::teinter(std::optional<palette_pkg::rgb> couleur, int symbole) {
+    case_affichable::teinter(couleur, symbole);
+    if (!texte_chiffre_) return;
+    texte_chiffre_->definir_couleur(couleur ? teintes_pkg::encre(*couleur) : affichage_texte_pkg::noir);
 }
 
 void case_term_affichable::dessiner_contenu() {

@@ -14,6 +14,8 @@ public:
     void initialiser(const case_simple_pkg::classe_case& case_modele, int taille_grille) override;
 
     virtual void modifier_aide_term(bool laide) { modifier_aide(laide); }
+    // Le chiffre se lit sur sa couleur : noir sur une couleur claire, blanc sur une sombre.
+    void teinter(std::optional<palette_pkg::rgb> couleur, int symbole) override;
 
     int obtenir_chiffre() const { return chiffre_; }
     // Le texte du chiffre, nul avant initialiser.

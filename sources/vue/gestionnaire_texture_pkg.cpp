@@ -24,7 +24,7 @@ namespace {
 using enum groupe_texture;
 
 // Groupe par groupe, dans l'ordre où les images sont chargées.
-constexpr std::array<description_texture, 36> table{{
+constexpr std::array<description_texture, 38> table{{
     {"fleche", "/interface_fleche_navigation.png", 23, true, base, -1},
     {"fond_etoile", "/interface_fond_etoile.png", 39, false, base, -1},
     {"bouton_ancien", "/interface_bouton_validation.png", 1, true, base, -1},
@@ -36,6 +36,8 @@ constexpr std::array<description_texture, 36> table{{
     {"case_terminale", "/caseterm.png", 7, false, jeu, -1},
     {"case_terminale_occupe", "/casetermoccup.png", 8, false, jeu, -1},
     {"case_occupe", "/caseoccup.png", 9, false, jeu, -1},
+    {"case_teinte", "/caseteinte.png", 44, false, jeu, -1},
+    {"case_terminale_teinte", "/casetermteinte.png", 45, false, jeu, -1},
     {"triangle", "/interface_triangle.png", 10, true, jeu, -1},
     {"barre", "/interface_barre.png", 11, true, jeu, -1},
     {"panneau_droite", "/interface_panneau_droite.png", 12, true, jeu, -1},

@@ -38,7 +38,7 @@ struct description_texture {
     int planete;               // 0 (pluton) à 9 (soleil) pour le groupe des planètes, -1 sinon
 };
 
-// Les 36 noms connus, groupe par groupe dans l'ordre de chargement ; "reset" (emplacement 0) en dernier.
+// Les 38 noms connus, groupe par groupe dans l'ordre de chargement ; "reset" (emplacement 0) en dernier.
 std::span<const description_texture> table_textures();
 
 // Emplacement du nom (sensible à la casse) ; lève TEXTURE_NON_EXISTANTE pour un nom inconnu.

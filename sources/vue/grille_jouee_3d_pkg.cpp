@@ -1,6 +1,8 @@
 // Grille jouée : curseur, défilement de la vue rapprochée jusqu'au curseur, loupes d'aide, fin de partie.
 #include "grille_jouee_3d_pkg.hpp"
 
+#include "case_terminale_pkg.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +17,9 @@ std::vector<case_simple_pkg::coordonnees> cases_du_chemin(const grille_pkg::chem
     for (int k = 1; k <= chemin->longueur(); ++k) cases.push_back(chemin->nieme_coord(k));
     return cases;
 }
+
+// Indice de tuile du fond de l'image finie, après ceux de la palette.
+constexpr int indice_fond = palette_pkg::COULEURS_MAX + 1;
 } // namespace
 
 void suivre_curseur(case_simple_pkg::coordonnees& centre, case_simple_pkg::coordonnees curseur,
@@ -50,6 +55,8 @@ void grille_jouee_affichable::initialiser(std::shared_ptr<const jeu_sur_grille_p
     if (coef_echelle_ < coef_min) la_vue_ = etat_vue::ETENDU;
     a_ete_modifie_ = false;
     traits_a_refaire_ = true;
+    couleurs_.assign(static_cast<std::size_t>(taille()) * static_cast<std::size_t>(taille()), 0);
+    if (en_edition_) colorer_cases();
 }
 
 void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin_aide) {
@@ -76,8 +83,11 @@ void grille_jouee_affichable::mettre_a_jour(const grille_pkg::chemin_ptr& chemin
             for (int y = 1; y <= taille(); ++y) la_grille_->obtenir_case_affichable({x, y})->finir_case();
         }
         finie_ = true;
+        colorer_cases();
         return;
     }
+    // Les cases peintes de l'éditeur changent sans coup annoncé.
+    if (en_edition_) colorer_cases();
     if (traits_a_refaire_) {
         tracer_chemins();
         traits_a_refaire_ = false;
@@ -96,15 +106,75 @@ void grille_jouee_affichable::tracer_chemins() {
     std::vector<traces_chemins_3d_pkg::trace> traits;
     using chemins = jeu_sur_grille_pkg::listes_chemin_pkg;
     for (auto l = partie_->obtenir_chemins(); !chemins::est_vide(l); l = chemins::get_suiv(l)) {
-        traits.push_back({cases_du_chemin(chemins::get_elem(l)), false});
+        traits.push_back({cases_du_chemin(chemins::get_elem(l)), false, couleur_du_chemin(chemins::get_elem(l))});
     }
     std::optional<traces_chemins_3d_pkg::compteur> compteur;
     if (const grille_pkg::chemin_ptr en_cours = partie_->chemin_en_construction(); en_cours->est_initialise()) {
-        traits.push_back({cases_du_chemin(en_cours), true});
+        traits.push_back({cases_du_chemin(en_cours), true, couleur_du_chemin(en_cours)});
         compteur = traces_chemins_3d_pkg::compteur{traits.back().cases.back(), en_cours->longueur(),
                                                    en_cours->obtenir_longueur_maximale()};
     }
     la_grille_->traces().definir(std::move(traits), compteur);
+    colorer_cases();
+}
+
+std::optional<palette_pkg::rgb> grille_jouee_affichable::couleur_du_chemin(const grille_pkg::chemin_ptr& chemin) const {
+    const palette_pkg::palette& p = partie_->obtenir_grille()->obtenir_palette();
+    if (p.est_vide() || !chemin || !chemin->est_initialise() || chemin->longueur() < 1) return std::nullopt;
+    const int k = partie_->obtenir_grille()->rend_case(chemin->nieme_coord(1))->couleur();
+    if (!p.contient(k)) return std::nullopt;
+    return p.couleur(k);
+}
+
+void grille_jouee_affichable::colorer_cases() {
+    const grille_pkg::grille& g = *partie_->obtenir_grille();
+    const palette_pkg::palette& p = g.obtenir_palette();
+    if (p.est_vide()) return;
+    const int n = taille();
+    const auto rang = [n](const case_simple_pkg::coordonnees& c) {
+        return static_cast<std::size_t>((c.x - 1) * n + (c.y - 1));
+    };
+    // Une terminale a sa couleur ; une case peinte de l'éditeur aussi.
+    std::vector<int> voulues(couleurs_.size(), 0);
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            const case_simple_pkg::classe_case c = g.rend_case({x, y});
+            if (case_terminale_pkg::est_case_terminale(c) || (en_edition_ && c->est_occupe())) {
+                voulues[rang({x, y})] = c->couleur();
+            }
+        }
+    }
+    // Les cases d'un chemin prennent la couleur de sa première terminale.
+    const auto couvrir = [&](const grille_pkg::chemin_ptr& chemin) {
+        if (!chemin || !chemin->est_initialise() || chemin->longueur() < 1) return;
+        const int k = g.rend_case(chemin->nieme_coord(1))->couleur();
+        for (int i = 1; i <= chemin->longueur(); ++i) voulues[rang(chemin->nieme_coord(i))] = k;
+    };
+    using chemins = jeu_sur_grille_pkg::listes_chemin_pkg;
+    for (auto l = partie_->obtenir_chemins(); !chemins::est_vide(l); l = chemins::get_suiv(l)) {
+        couvrir(chemins::get_elem(l));
+    }
+    couvrir(partie_->chemin_en_construction());
+    if (finie_ && p.fond()) {
+        for (int x = 1; x <= n; ++x) {
+            for (int y = 1; y <= n; ++y) {
+                if (!g.rend_case({x, y})->est_occupe()) voulues[rang({x, y})] = indice_fond;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < voulues.size(); ++i) {
+        const int k = voulues[i];
+        if (k == couleurs_[i]) continue;
+        couleurs_[i] = k;
+        std::optional<palette_pkg::rgb> teinte;
+        if (k == indice_fond) {
+            teinte = p.fond();
+        } else if (p.contient(k)) {
+            teinte = p.couleur(k);
+        }
+        const auto x = static_cast<int>(i) / n + 1, y = static_cast<int>(i) % n + 1;
+        la_grille_->obtenir_case_affichable({x, y})->teinter(teinte, k == indice_fond ? 0 : k);
+    }
 }
 
 void grille_jouee_affichable::poser_loupes(const std::vector<case_simple_pkg::coordonnees>& cases) {

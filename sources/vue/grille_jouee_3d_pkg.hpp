@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace grille_jouee_3d_pkg {
@@ -97,6 +98,10 @@ private:
     // Un trait par chemin validé, celui en cours avec son compteur : refaits après un coup annoncé, pas à chaque
     // image.
     void tracer_chemins();
+    // Grille en couleurs : chaque tuile prend la couleur de sa terminale, du chemin qui la couvre (de la case peinte
+    // dans l'éditeur), et l'image finie le fond de la palette hors des chemins. Rien pour une grille en noir et blanc.
+    void colorer_cases();
+    std::optional<palette_pkg::rgb> couleur_du_chemin(const grille_pkg::chemin_ptr& chemin) const;
     bool gagnee() const { return !en_edition_ && partie_->est_valide(); }
     void placer(objet_3d_pkg::objet_affichable& o) const;
     int taille() const;
@@ -118,6 +123,7 @@ private:
     case_simple_pkg::coordonnees centre_{1, 1};
     std::vector<case_simple_pkg::coordonnees> loupes_;  // les cases qui portent une loupe
     std::vector<echelle_indices_pkg::case_marquee> marques_;
+    std::vector<int> couleurs_;  // indice de palette montré par chaque tuile, 0 sans couleur
 };
 
 } // namespace grille_jouee_3d_pkg

@@ -13,9 +13,13 @@ std::string libelle_musique(bool active) { return std::string("Musique : ") + (a
 std::string libelle_bruitage(bool actif) { return std::string("Bruitage : ") + (actif ? "activé" : "désactivé"); }
 
 std::string libelle_premiers_pas(bool actifs) { return std::string("Premiers pas guidés : ") + (actifs ? "oui" : "non"); }
+
+std::string libelle_daltonisme(bool actif) {
+    return std::string("Couleurs pour daltoniens : ") + (actif ? "oui" : "non");
+}
 } // namespace
 
-void page_option_affichable::initialiser(bool musique, bool bruitage, bool premiers_pas) {
+void page_option_affichable::initialiser(const options& o) {
     if (est_initialise_) {
         return;
     }
@@ -24,14 +28,17 @@ void page_option_affichable::initialiser(bool musique, bool bruitage, bool premi
     titre->positionner_objet3d({0.0f, 4.0f, -10.0f});
     titre->mettre_a_jour();
     ajouter_sous_objet(titre);
-    const std::array<entrees_menu_pkg::description_entree, 3> descriptions{{
-        {libelle_musique(musique), action_musique, 0.5f},
-        {libelle_bruitage(bruitage), action_bruitage, -2.5f},
-        {libelle_premiers_pas(premiers_pas), action_premiers_pas, -4.7f},
+    const std::array<entrees_menu_pkg::description_entree, 4> descriptions{{
+        {libelle_musique(o.musique), action_musique, 0.5f},
+        {libelle_bruitage(o.bruitage), action_bruitage, -2.5f},
+        {libelle_premiers_pas(o.premiers_pas), action_premiers_pas, -4.0f},
+        {libelle_daltonisme(o.daltonisme), action_daltonisme, -5.4f},
     }};
     entrees_.construire(descriptions, 1.0f, -10.0f);
-    // Plus long que les deux autres : plus petit, il tient dans la largeur et laisse la plaque « menu » dégagée.
+    // Plus longs que les deux premiers : plus petits, ils tiennent dans la largeur et laissent la plaque « menu »
+    // dégagée.
     entrees_.obtenir_entree(ligne_premiers_pas)->definir_echelle(0.75f);
+    entrees_.obtenir_entree(ligne_daltonisme)->definir_echelle(0.75f);
     for (const auto& entree : entrees_) {
         ajouter_sous_objet(entree);
     }
@@ -39,10 +46,11 @@ void page_option_affichable::initialiser(bool musique, bool bruitage, bool premi
     est_initialise_ = true;
 }
 
-void page_option_affichable::mettre_a_jour(bool musique, bool bruitage, bool premiers_pas) {
-    entrees_.obtenir_entree(ligne_musique)->mettre_a_jour_texte(libelle_musique(musique));
-    entrees_.obtenir_entree(ligne_bruitage)->mettre_a_jour_texte(libelle_bruitage(bruitage));
-    entrees_.obtenir_entree(ligne_premiers_pas)->mettre_a_jour_texte(libelle_premiers_pas(premiers_pas));
+void page_option_affichable::mettre_a_jour(const options& o) {
+    entrees_.obtenir_entree(ligne_musique)->mettre_a_jour_texte(libelle_musique(o.musique));
+    entrees_.obtenir_entree(ligne_bruitage)->mettre_a_jour_texte(libelle_bruitage(o.bruitage));
+    entrees_.obtenir_entree(ligne_premiers_pas)->mettre_a_jour_texte(libelle_premiers_pas(o.premiers_pas));
+    entrees_.obtenir_entree(ligne_daltonisme)->mettre_a_jour_texte(libelle_daltonisme(o.daltonisme));
 }
 
 } // namespace option_son_3d_pkg

@@ -26,7 +26,7 @@ constexpr float echelle_texte = 0.13f;
 constexpr float echelle_ligne_longue = 0.11f;
 
 // Dans l'ordre de construction, la première ligne étant le titre de la page.
-const std::array<ligne, 18> lignes{{
+const std::array<ligne, 21> lignes{{
     {">>> AIDE <<<", creme, 0.0f, 1.9f},
     {"But : ", titre_bleu, -2.1f, 1.7f},
     {"Les cases avec des chiffres sont des cases terminales, les autres sont des cases normales.", creme, 0.0f, 1.5f},
@@ -40,17 +40,22 @@ const std::array<ligne, 18> lignes{{
     {"Une case terminale 1 forme un chemin à elle toute seule, donc sélectionnez-la :-) etc.", creme, 0.0f, 0.1f},
     {"Jouer : ", titre_bleu, -2.2f, -0.1f},
     {"CAMPAGNE : Vous devrez créer le système solaire en résolvant 10 niveaux de 6 grilles chacun !", creme, 0.0f,
-     -0.3f},
+     -0.26f},
     {"JEU LIBRE : Entraînez-vous en résolvant vos propres grilles créées avec l'éditeur ou celles déjà prédéfinies",
-     creme, 0.0f, -0.5f},
-    {"ÉDITEUR : Créez vous-mêmes vos grilles pour y jouer plus tard !", creme, 0.0f, -0.7f},
-    {"Touches communes :", titre_bleu, -1.95f, -0.9f},
+     creme, 0.0f, -0.42f},
+    {"ÉDITEUR : Créez vous-mêmes vos grilles pour y jouer plus tard !", creme, 0.0f, -0.58f},
+    {"Touches communes :", titre_bleu, -1.95f, -0.74f},
     {"Chaque mode a une 'AIDE' disponible avec la touche 'h' ou avec le bouton AIDE dans l'interface.", creme, 0.0f,
-     -1.1f},
+     -0.9f},
     {"Chaque mode possède aussi un menu, accessible grâce à la touche 'd', contenant les actions principales "
      "(nouveau, charger...)",
-     creme, 0.0f, -1.3f, echelle_ligne_longue},
-    {"On peut ressortir de chaque mode en appuyant sur la touche ECHAP ou le bouton Retour.", creme, 0.0f, -1.5f},
+     creme, 0.0f, -1.06f, echelle_ligne_longue},
+    {"On peut ressortir de chaque mode en appuyant sur la touche ECHAP ou le bouton Retour.", creme, 0.0f, -1.22f},
+    {"Couleurs : un chemin relie deux cases de même nombre ET de même couleur.", creme, 0.0f, -1.38f},
+    {"Option « Couleurs pour daltoniens » : chaque couleur porte aussi un symbole, et l'éditeur", creme, 0.0f,
+     -1.54f},
+    {"propose des couleurs que les daltonismes courants (rouge-vert, bleu-jaune) ne confondent pas.", creme, 0.0f,
+     -1.7f},
 }};
 
 } // namespace

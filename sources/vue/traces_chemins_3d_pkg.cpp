@@ -3,10 +3,12 @@
 
 #include "gestionnaire_texture_pkg.hpp"
 #include "grille_3d_pkg.hpp"
+#include "teintes_pkg.hpp"
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace traces_chemins_3d_pkg {
@@ -18,6 +20,30 @@ struct style {
 };
 constexpr style style_valide{0.05f, 0.2f, 0.45f, 0.14f};
 constexpr style style_en_cours{1.0f, 0.5f, 0.05f, 0.18f};
+// En couleurs : le trait d'un chemin fini dans une nuance sombre (ou claire) de sa couleur, lisible sur ses tuiles ;
+// celui qu'on trace dans sa couleur même, bordé de noir (ou de blanc) et plus large.
+constexpr float demi_bord_en_cours = 0.2f;
+constexpr float demi_coeur_en_cours = 0.11f;
+
+style nuance(const palette_pkg::rgb& c, float demi_largeur) {
+    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f, static_cast<float>(c.b) / 255.0f,
+            demi_largeur};
+}
+
+// Les passes d'un trait : une seule en noir et blanc, le bord puis le cœur pour un chemin en couleurs qu'on trace.
+struct passes_trait {
+    std::array<style, 2> styles;
+    std::size_t nombre;
+    const style* begin() const { return styles.data(); }
+    const style* end() const { return styles.data() + nombre; }
+};
+
+passes_trait passes(const trace& t) {
+    if (!t.teinte) return {{t.en_cours ? style_en_cours : style_valide}, 1};
+    const float demi_bord = t.en_cours ? demi_bord_en_cours : style_valide.demi_largeur;
+    if (!t.en_cours) return {{nuance(teintes_pkg::trait(*t.teinte), demi_bord)}, 1};
+    return {{nuance(teintes_pkg::encre_rgb(*t.teinte), demi_bord), nuance(*t.teinte, demi_coeur_en_cours)}, 2};
+}
 
 void carre(float x, float y, float d) {
     glVertex3f(x - d, y - d, 0.0f);
@@ -48,17 +74,30 @@ void traces::dessiner_traits(int taille) const {
     if (traces_.empty()) return;
     gestionnaire_texture_pkg::appliquer_textures(gestionnaire_texture_pkg::obtenir_textures(), "reset");
     glNormal3f(0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    for (const trace& t : traces_) {
-        const style& s = t.en_cours ? style_en_cours : style_valide;
-        glColor4f(s.r, s.g, s.b, 1.0f);
-        for (std::size_t k = 0; k < t.cases.size(); ++k) {
-            const auto centre = grille_3d_pkg::position_tuile(taille, t.cases[k]);
-            carre(centre.x, centre.y, s.demi_largeur);
-            if (k > 0) segment(grille_3d_pkg::position_tuile(taille, t.cases[k - 1]), centre, s.demi_largeur);
+    // Les traits d'une grille en noir et blanc sous la lumière, comme toujours ; ceux d'une couleur sans elle, qui
+    // les ferait tourner au blanc.
+    bool en_couleurs = false;
+    for (const bool colores : {false, true}) {
+        if (colores) {
+            if (!en_couleurs) break;
+            glDisable(GL_LIGHTING);
         }
+        glBegin(GL_QUADS);
+        for (const trace& t : traces_) {
+            en_couleurs = en_couleurs || t.teinte.has_value();
+            if (t.teinte.has_value() != colores) continue;
+            for (const style& s : passes(t)) {
+                glColor4f(s.r, s.g, s.b, 1.0f);
+                for (std::size_t k = 0; k < t.cases.size(); ++k) {
+                    const auto centre = grille_3d_pkg::position_tuile(taille, t.cases[k]);
+                    carre(centre.x, centre.y, s.demi_largeur);
+                    if (k > 0) segment(grille_3d_pkg::position_tuile(taille, t.cases[k - 1]), centre, s.demi_largeur);
+                }
+            }
+        }
+        glEnd();
     }
-    glEnd();
+    glEnable(GL_LIGHTING);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 

@@ -1,9 +1,11 @@
 // Les chemins dessinés d'un seul trait sur la grille : une ligne par les centres de leurs cases, pour que deux chemins
-// voisins restent distincts ; le chemin en cours a sa couleur, et son compteur « 3 / 5 » près de sa tête.
+// voisins restent distincts ; le chemin en cours a sa couleur, et son compteur « 3 / 5 » près de sa tête. Sur une
+// grille en couleurs, chaque chemin prend la couleur de ses terminales.
 #pragma once
 
 #include "case_simple_pkg.hpp"
 #include "objet_texte_pkg.hpp"
+#include "palette_pkg.hpp"
 
 #include <memory>
 #include <optional>
@@ -14,6 +16,8 @@ namespace traces_chemins_3d_pkg {
 struct trace {
     std::vector<case_simple_pkg::coordonnees> cases;
     bool en_cours = false;
+    // Couleur des terminales du chemin ; aucune dans une grille en noir et blanc.
+    std::optional<palette_pkg::rgb> teinte;
 };
 
 // Le chemin en construction : sa tête, ses cases et le nombre qu'il doit atteindre.

@@ -12,21 +12,24 @@ TEST(Reglages, LusDuFichierOuParDefaut) {
     struct cas {
         const char* nom;
         const char* contenu;  // nul : pas de fichier
-        bool premiers_pas, musique, bruitages, plein_ecran;
+        bool premiers_pas, musique, bruitages, plein_ecran, daltonisme;
         bool refuse;
     };
     const cas table[] = {
-        {"absent", nullptr, true, true, true, false, false},
-        {"premiers pas éteints", "<reglages premiers_pas=\" 0\"/>", false, true, true, false, false},
-        {"tout allumé", "<reglages premiers_pas=\" 1\" musique=\" 1\" bruitages=\" 1\" plein_ecran=\" 1\"/>", true,
-         true, true, true, false},
-        {"sons éteints", "<reglages musique=\" 0\" bruitages=\" 0\"/>", true, false, false, false, false},
-        {"sans attribut", "<reglages/>", true, true, true, false, false},
-        {"hors des bornes", "<reglages premiers_pas=\" 7\"/>", true, true, true, false, true},
+        {"absent", nullptr, true, true, true, false, false, false},
+        {"premiers pas éteints", "<reglages premiers_pas=\" 0\"/>", false, true, true, false, false, false},
+        {"tout allumé",
+         "<reglages premiers_pas=\" 1\" musique=\" 1\" bruitages=\" 1\" plein_ecran=\" 1\" daltonisme=\" 1\"/>", true,
+         true, true, true, true, false},
+        {"sons éteints", "<reglages musique=\" 0\" bruitages=\" 0\"/>", true, false, false, false, false, false},
+        {"sans attribut", "<reglages/>", true, true, true, false, false, false},
+        {"hors des bornes", "<reglages premiers_pas=\" 7\"/>", true, true, true, false, false, true},
         // Un seul attribut abîmé : rien du fichier n'est gardé, pas même ce qui était lisible.
-        {"un abîmé parmi d'autres", "<reglages musique=\" 0\" plein_ecran=\"oui\"/>", true, true, true, false, true},
-        {"autre racine", "<partie premiers_pas=\" 0\"/>", true, true, true, false, true},
-        {"XML cassé", "<reglages premiers_pas=", true, true, true, false, true},
+        {"un abîmé parmi d'autres", "<reglages musique=\" 0\" plein_ecran=\"oui\"/>", true, true, true, false, false,
+         true},
+        {"daltonisme abîmé", "<reglages daltonisme=\" 2\" musique=\" 0\"/>", true, true, true, false, false, true},
+        {"autre racine", "<partie premiers_pas=\" 0\"/>", true, true, true, false, false, true},
+        {"XML cassé", "<reglages premiers_pas=", true, true, true, false, false, true},
     };
     for (const cas& c : table) {
         repertoire_temporaire rep;
@@ -36,6 +39,7 @@ TEST(Reglages, LusDuFichierOuParDefaut) {
         EXPECT_EQ(r.musique(), c.musique) << c.nom;
         EXPECT_EQ(r.bruitages(), c.bruitages) << c.nom;
         EXPECT_EQ(r.plein_ecran(), c.plein_ecran) << c.nom;
+        EXPECT_EQ(r.daltonisme(), c.daltonisme) << c.nom;
         EXPECT_EQ(r.refus().has_value(), c.refuse) << c.nom;
     }
 }
@@ -51,7 +55,9 @@ TEST(Reglages, UnChangementSeGardeEtUnEchecNArreteRien) {
     // Chaque réglage se garde sans toucher aux autres.
     r.modifier_musique(false);
     r.modifier_plein_ecran(true);
+    r.modifier_daltonisme(true);
     const reglages_pkg::reglages relu("reglages.xml");
+    EXPECT_TRUE(relu.daltonisme());
     EXPECT_FALSE(relu.musique());
     EXPECT_TRUE(relu.bruitages());
     EXPECT_TRUE(relu.plein_ecran());

@@ -37,7 +37,7 @@ const std::vector<texture_attendue> table = {
     {"systeme_terre.png", 3}, {"systeme_venus.png", 3}, {"systeme_mercure.png", 3}, {"systeme_soleil.png", 3},
     {"systeme_inconnu.png", 3}, {"curseur.png", 4}, {"interface_fond_etoile.png", 3},
     {"interface_bouton_validation_actif.png", 4}, {"interface_fleche_navigation_actif.png", 4},
-    {"bouton_rond_actif.png", 4}, {"interface_fond_score.png", 4},
+    {"bouton_rond_actif.png", 4}, {"interface_fond_score.png", 4}, {"caseteinte.png", 3}, {"casetermteinte.png", 3},
 };
 
 // Nom lisible dans les rapports des tests paramétrés.

@@ -28,8 +28,8 @@ TEST(TableDesTextures, UnNomInconnuOuDAutreCasseEstRefuse) {
     }
 }
 
-TEST(TableDesTextures, TrenteSixNomsSurDesEmplacementsDistinctsHorsDesEmplacementsLibres) {
-    const std::set<int> jamais_charges = {3, 5, 13, 14, 15, 35, 36, 37, 44, 45, 46, 47, 48, 49, 50};
+TEST(TableDesTextures, TrenteHuitNomsSurDesEmplacementsDistinctsHorsDesEmplacementsLibres) {
+    const std::set<int> jamais_charges = {3, 5, 13, 14, 15, 35, 36, 37, 46, 47, 48, 49, 50};
     std::set<std::string_view> noms;
     std::set<int> emplacements;
     for (const description_texture& d : table_textures()) {
@@ -38,8 +38,8 @@ TEST(TableDesTextures, TrenteSixNomsSurDesEmplacementsDistinctsHorsDesEmplacemen
         EXPECT_EQ(jamais_charges.count(d.emplacement), 0u) << d.nom;
         EXPECT_EQ(d.groupe == groupe_texture::planete, d.planete >= 0) << d.nom;
     }
-    EXPECT_EQ(noms.size(), 36u);
-    EXPECT_EQ(emplacements.size(), 36u);
+    EXPECT_EQ(noms.size(), 38u);
+    EXPECT_EQ(emplacements.size(), 38u);
 }
 
 TEST(TableDesTextures, LeGroupeDeBaseSeChargeDansLOrdreAttenduEtEnSixImages) {

@@ -9,6 +9,7 @@
 #include "file_evenements_sdl_pkg.hpp"
 #include "musique_pkg.hpp"
 #include "page_aide_3d_pkg.hpp"
+#include "teintes_pkg.hpp"
 #include "scene_pkg.hpp"
 
 #include <GL/gl.h>
@@ -203,14 +204,26 @@ TEST_F(PagesMenu, LaPageDesOptionsEteintEtRallumeLaMusiqueEtLesBruitages) {
     EXPECT_TRUE(laisses.musique());
     EXPECT_FALSE(laisses.bruitages());
 
-    // Les premiers pas guidés, en dernière ligne : gardés dans les réglages du joueur.
-    touche(touches::BAS);
+    // Les premiers pas guidés, puis les couleurs pour daltoniens en dernière ligne : gardés dans les réglages du
+    // joueur, et les symboles montrés aussitôt.
     touche(touches::BAS);
     EXPECT_EQ(options().obtenir_courante(), 3);
     touche(touches::ENTREE);
     EXPECT_FALSE(reglages_pkg::reglages(fichier_reglages.string()).premiers_pas());
     dessiner();
     EXPECT_EQ(libelle(3), "Premiers pas guidés : non");
+    touche(touches::BAS);
+    touche(touches::BAS);
+    EXPECT_EQ(options().obtenir_courante(), 4);
+    EXPECT_EQ(libelle(4), "Couleurs pour daltoniens : non");
+    touche(touches::ENTREE);
+    EXPECT_TRUE(reglages_pkg::reglages(fichier_reglages.string()).daltonisme());
+    EXPECT_TRUE(teintes_pkg::symboles_montres());
+    dessiner();
+    EXPECT_EQ(libelle(4), "Couleurs pour daltoniens : oui");
+    touche(touches::ENTREE);
+    EXPECT_FALSE(teintes_pkg::symboles_montres());
+    touche(touches::HAUT);
     touche(touches::HAUT);
     touche(touches::HAUT);
     touche(touches::HAUT);
@@ -266,7 +279,8 @@ TEST_F(PagesMenu, LesPagesDAideEtDeCreditsSeConstruisentUneFoisEtRamenentAuMenu)
         int textes;
     };
     const std::array<cas, 2> pages{{
-        {etat_principal::AIDE, [this] { return page<page_aide_3d_pkg::page_aide_affichable>(etat_principal::AIDE); }, 18},
+        {etat_principal::AIDE,
+         [this] { return page<page_aide_3d_pkg::page_aide_affichable>(etat_principal::AIDE); }, 21},
         {etat_principal::CREDITS, [this] { return page<credit_3d_pkg::credit_affichable>(etat_principal::CREDITS); }, 4},
     }};
     for (const cas& c : pages) {

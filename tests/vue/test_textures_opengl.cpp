@@ -89,7 +89,7 @@ TEST_F(TexturesOpenGL, LesGroupesArriventAuDemarragePuisAuPremierEcranDeJeuSeule
 
     initialiser_jeu_textures(t);
     initialiser_aide_textures(t);
-    EXPECT_EQ(charges(groupe_texture::jeu).size(), 17u);
+    EXPECT_EQ(charges(groupe_texture::jeu).size(), 19u);
     EXPECT_EQ(charges(groupe_texture::aide), std::vector<std::string_view>{"recherche"});
     EXPECT_EQ(texture_liee(), 0u);
 
@@ -162,7 +162,7 @@ TEST_F(TexturesOpenGL, UneImageRefuseeDitSaCauseUneFoisEtNeLieAucuneTexture) {
         EXPECT_EQ(nom(c.nom), 0u) << c.nom;
     }
     EXPECT_EQ(std::count(sortie.begin(), sortie.end(), '\n'), static_cast<long>(table.size())) << sortie;
-    EXPECT_EQ(charges(groupe_texture::jeu).size(), 13u);  // les autres images du groupe sont là
+    EXPECT_EQ(charges(groupe_texture::jeu).size(), 15u);  // les autres images du groupe sont là
 
     // Rechargée (comme le groupe de base à chaque changement de taille de la fenêtre), l'image toujours abîmée ne
     // se redit pas.
