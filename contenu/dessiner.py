@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Dessine les images du contenu livré (images texte : '#' peint, '.' non peint, ligne du haut d'abord).
+"""Dessine les images du contenu livré (images texte : '#' peint, '.' non peint, ligne du haut d'abord ; en
+couleurs, le caractère de la couleur, '1' à '9' puis 'a' à 'c', et les lignes de palette après le dessin).
 
 Un sujet par grille, sur le thème de la planète de son niveau, sans reprendre ceux du jeu libre. Les
 petites images sont dessinées à la main ; les autres sont des formes dans le carré unité (x vers la
 droite, y vers le haut), une case étant peinte quand son centre tombe dans la forme. Chaque trait doit
 faire au moins deux cases d'épaisseur à la taille de sa grille : le script signale les cases peintes qui
-n'appartiennent à aucun carré de 2 × 2 peint, et un sujet qui ne remplit pas son cadre.
+n'appartiennent à aucun carré de 2 × 2 peint (de leur couleur), et un sujet qui ne remplit pas son cadre.
+Les grilles en couleurs du jeu libre empilent des calques (forme, couleur) : le dernier qui couvre une case
+lui donne sa couleur ; chacune a sa palette, sur le fond bleu nuit de l'espace.
 
 Le manifeste donne, par ligne : dessin, complexité, puis le niveau de campagne (« niveau3 ») ou le
 fichier livré du jeu libre (relatif à donnees/). Dans un niveau, l'ordre des faces est celui de la
@@ -443,27 +446,154 @@ LIBRES = [  # nom, côté, complexité, dessin (liste de lignes ou forme)
 ]
 
 
+# --- Jeu libre en couleurs : calques (indice de couleur, forme), palette par indice -------------------------
+CARACTERES = '123456789abc'
+FOND_ESPACE = '#0B1026'
+
+
+def image_couleurs(n, calques):
+    lignes = []
+    for rang in range(n):
+        y = 1 - (rang + 0.5) / n
+        ligne = ''
+        for c in range(n):
+            x, car = (c + 0.5) / n, '.'
+            for indice, forme in calques:
+                if forme(x, y):
+                    car = CARACTERES[indice - 1]
+            ligne += car
+        lignes.append(ligne)
+    return lignes
+
+
+def terre():  # la Terre vue de loin : océans et continents
+    return ['.1122.', '112221', '112211', '111122', '221122', '.2211.'], {1: '#2B6CD4', 2: '#3FA34D'}
+
+
+def ovni():  # la soucoupe : coupole, coque et hublots, flammes des réacteurs
+    return (['...44...', '..4444..', '.111111.', '12211221', '11111111', '.111111.', '.33..33.', '.33..33.'],
+            {1: '#9AA5B1', 2: '#F2D024', 3: '#F77F00', 4: '#5FD3E8'})
+
+
+def mars():  # la planète rouge, sa calotte polaire et ses terres sombres
+    planete = disque(.5, .5, .48)
+    return [(1, planete), (3, ellipse(.36, .46, .2, .11, .5)), (3, ellipse(.7, .28, .14, .09, -.3)),
+            (2, sauf(planete, rect(0, 0, 1, .8)))], {1: '#D1542B', 2: '#F4F1EA', 3: '#7A2A18'}
+
+
+def etoile_filante():  # l'étoile file vers la droite, sa traînée en trois bandes derrière elle
+    trainee = [(2, rect(.12, .57, .62, .71)), (3, rect(.02, .43, .62, .57)), (4, rect(.2, .29, .62, .43))]
+    return trainee + [(1, etoile(.72, .5, .3, .15, angle=0))], {1: '#F9D423', 2: '#F77F00', 3: '#E03C6A', 4: '#8E44C9'}
+
+
+def extraterrestre():  # tête verte, grands yeux noirs, antennes
+    tete = union(ellipse(.5, .46, .4, .34), ellipse(.5, .26, .24, .2))
+    yeux = union(ellipse(.32, .5, .13, .09, -.5), ellipse(.68, .5, .13, .09, .5))
+    antennes = union(trait(.38, .74, .26, .88, .07), trait(.62, .74, .74, .88, .07))
+    return [(1, tete), (1, antennes), (3, disque(.2, .9, .09)), (3, disque(.8, .9, .09)), (2, yeux),
+            (3, ellipse(.5, .2, .12, .06))], {1: '#4CC94C', 2: '#1C1C28', 3: '#E75A9B'}
+
+
+def navette():  # la navette vue de dessus, ses ailes en delta et ses moteurs allumés
+    corps = union(rect(.37, .2, .63, .8), polygone([(.37, .8), (.63, .8), (.5, .98)]))
+    ailes = union(polygone([(.37, .66), (.06, .2), (.37, .2)]), polygone([(.63, .66), (.94, .2), (.63, .2)]))
+    bords = union(polygone([(.06, .2), (.22, .2), (.37, .45), (.37, .66)]), polygone([(.94, .2), (.78, .2), (.63, .45), (.63, .66)]))
+    flammes = polygone([(.37, .2), (.63, .2), (.5, -.04)])
+    return [(1, ailes), (3, bords), (1, corps), (3, polygone([(.42, .86), (.58, .86), (.5, .98)])), (3, rect(.43, .7, .57, .76)),
+            (2, flammes), (4, polygone([(.44, .2), (.56, .2), (.5, .06)]))], \
+        {1: '#ECEFF4', 2: '#F77F00', 3: '#2E3440', 4: '#F9D423'}
+
+
+def jupiter():  # la géante à bandes et sa grande tache rouge
+    planete = disque(.5, .5, .48)
+    bandes = [(2, rect(0, .6, 1, .7)), (2, rect(0, .3, 1, .42)), (3, rect(0, .42, 1, .5)), (3, rect(0, .78, 1, 1)),
+              (3, rect(0, 0, 1, .18))]
+    return [(1, planete)] + [(k, sauf(planete, sauf(planete, f))) for k, f in bandes] + \
+        [(4, ellipse(.64, .36, .13, .08))], {1: '#EAD7B0', 2: '#B8743A', 3: '#D9A066', 4: '#C0392B'}
+
+
+def nebuleuse():  # nuages de gaz colorés et jeunes étoiles
+    gaz = [(1, ellipse(.4, .55, .36, .28, .5)), (2, ellipse(.62, .42, .3, .22, -.4)), (3, ellipse(.5, .5, .16, .14)),
+           (1, disque(.24, .26, .12)), (2, disque(.8, .76, .12))]
+    etoiles = [(4, disque(x, y, .045)) for x, y in ((.5, .5), (.14, .84), (.86, .14), (.3, .66), (.72, .3))]
+    return gaz + etoiles, {1: '#7B2CBF', 2: '#E75A9B', 3: '#4EA8DE', 4: '#FFF6D5'}
+
+
+def lever_de_terre():  # la Terre qui se lève sur l'horizon de la Lune
+    sol = polygone([(0, 0), (0, .34), (.3, .4), (.6, .36), (1, .3), (1, 0)])
+    terre_ = disque(.56, .7, .24)
+    continents = union(ellipse(.5, .76, .1, .07, .6), ellipse(.62, .6, .08, .1, -.4))
+    nuages = union(ellipse(.64, .82, .1, .035, .2), ellipse(.44, .62, .08, .03, -.3))
+    crateres = union(ellipse(.2, .2, .1, .05), ellipse(.66, .14, .13, .06), ellipse(.86, .24, .06, .03))
+    return [(3, terre_), (4, sauf(continents, sauf(rect(0, 0, 1, 1), terre_))), (5, sauf(nuages, sauf(rect(0, 0, 1, 1), terre_))),
+            (1, sol), (2, sauf(crateres, sauf(rect(0, 0, 1, 1), sol)))], \
+        {1: '#A7A9AC', 2: '#6D6E71', 3: '#2B6CD4', 4: '#3FA34D', 5: '#F4F1EA'}
+
+
+def telescope_spatial():  # le télescope en orbite : tube argenté, ouverture, panneaux solaires
+    tube = union(rect(.36, .06, .64, .8), polygone([(.36, .8), (.64, .8), (.6, .92), (.4, .92)]))
+    panneaux = union(rect(.02, .34, .28, .62), rect(.72, .34, .98, .62))
+    return [(3, rect(.28, .46, .72, .52)), (2, sauf(panneaux, rect(0, .47, 1, .49))), (1, tube),
+            (4, rect(.36, .06, .64, .16)), (4, rect(.36, .52, .64, .58)), (5, ellipse(.5, .88, .08, .04))], \
+        {1: '#D8DEE9', 2: '#3A6EA5', 3: '#8A8F98', 4: '#C9A227', 5: '#1C1C28'}
+
+
+def systeme_solaire():  # le Soleil et ses six premières planètes
+    planetes = [(5, disque(.36, .64, .045)), (6, disque(.44, .36, .06)), (7, disque(.56, .66, .065)), (8, disque(.62, .34, .05)),
+                (9, disque(.78, .7, .15)), (8, ellipse(.82, .64, .05, .03)), (6, disque(.84, .26, .09))]
+    anneau_saturne = sauf(ellipse(.84, .26, .17, .06, .35), disque(.84, .26, .09))
+    return [(2, disque(-.16, .5, .5)), (1, disque(-.16, .5, .4))] + planetes + [(4, anneau_saturne)], \
+        {1: '#F9D423', 2: '#F77F00', 4: '#D9C58F', 5: '#9AA5B1', 6: '#EAD7B0', 7: '#2B6CD4', 8: '#D1542B', 9: '#D9A066'}
+
+
+def fusee_au_decollage():  # la fusée quitte son pas de tir dans les flammes et la fumée
+    corps = rect(.4, .32, .6, .78)
+    coiffe = polygone([(.4, .78), (.6, .78), (.5, .97)])
+    ailerons = union(polygone([(.4, .32), (.3, .3), (.4, .5)]), polygone([(.6, .32), (.7, .3), (.6, .5)]))
+    flammes = polygone([(.42, .32), (.58, .32), (.56, .2), (.5, .1), (.44, .2)])
+    coeur = polygone([(.45, .32), (.55, .32), (.5, .2)])
+    fumee = union(disque(.2, .06, .12), disque(.36, .1, .1), disque(.64, .1, .1), disque(.8, .06, .12), rect(0, 0, 1, .06))
+    return [(6, fumee), (5, flammes), (4, coeur), (1, corps), (2, coiffe), (2, ailerons), (3, disque(.5, .64, .055))], \
+        {1: '#ECEFF4', 2: '#D62828', 3: '#4EA8DE', 4: '#F9D423', 5: '#F77F00', 6: '#9AA5B1'}
+
+
+COULEURS = [  # nom, côté, complexité, sujet : (lignes ou calques, palette)
+    ('terre', 6, 5, terre), ('ovni', 8, 6, ovni), ('mars', 10, 8, mars), ('etoile_filante', 12, 9, etoile_filante),
+    ('extraterrestre', 14, 10, extraterrestre), ('navette', 16, 12, navette), ('jupiter', 20, 14, jupiter),
+    ('nebuleuse', 24, 16, nebuleuse), ('lever_de_terre', 28, 18, lever_de_terre),
+    ('telescope_spatial', 32, 20, telescope_spatial), ('systeme_solaire', 36, 22, systeme_solaire),
+    ('fusee_au_decollage', 42, 24, fusee_au_decollage),
+]
+
+
 # --- Contrôles et écriture ------------------------------------------------------------------------------
 def traits_trop_fins(lignes):
-    """Cases peintes qui n'appartiennent à aucun carré de 2 × 2 peint."""
+    """Cases peintes qui n'appartiennent à aucun carré de 2 × 2 peint de leur couleur."""
     n = len(lignes)
-    p = lambda r, c: 0 <= r < n and 0 <= c < n and lignes[r][c] == '#'  # noqa: E731
-    return sum(1 for r in range(n) for c in range(n) if p(r, c) and not any(
-        p(r + a, c + b) and p(r + a + 1, c + b) and p(r + a, c + b + 1) and p(r + a + 1, c + b + 1)
-        for a in (-1, 0) for b in (-1, 0)))
+
+    def trop_fine(r, c):
+        p = lambda i, j: 0 <= i < n and 0 <= j < n and lignes[i][j] == lignes[r][c]  # noqa: E731
+        return not any(p(r + a, c + b) and p(r + a + 1, c + b) and p(r + a, c + b + 1) and p(r + a + 1, c + b + 1)
+                       for a in (-1, 0) for b in (-1, 0))
+    return sum(1 for r in range(n) for c in range(n) if lignes[r][c] != '.' and trop_fine(r, c))
 
 
 def cadre_rempli(lignes):
     """Part du côté qu'occupe le sujet, dans sa plus grande dimension."""
-    rangs = [r for r, l in enumerate(lignes) if '#' in l]
-    colonnes = [c for c in range(len(lignes)) if any(l[c] == '#' for l in lignes)]
+    peinte = lambda car: car != '.'  # noqa: E731
+    rangs = [r for r, l in enumerate(lignes) if any(map(peinte, l))]
+    colonnes = [c for c in range(len(lignes)) if any(peinte(l[c]) for l in lignes)]
     return max(rangs[-1] - rangs[0] + 1, colonnes[-1] - colonnes[0] + 1) / len(lignes)
 
 
-def ecrire(chemin, lignes):
+def ecrire(chemin, lignes, palette=None):
+    """Le dessin, puis pour une image en couleurs une ligne par couleur et celle du fond."""
     os.makedirs(os.path.dirname(chemin), exist_ok=True)
+    couleurs = ''
+    if palette:
+        couleurs = ''.join(f'{CARACTERES[k - 1]} = {v}\n' for k, v in sorted(palette.items())) + f'fond = {FOND_ESPACE}\n'
     with open(chemin, 'w') as f:
-        f.write(f'{len(lignes)}\n' + '\n'.join(lignes) + '\n')
+        f.write(f'{len(lignes)}\n' + '\n'.join(lignes) + '\n' + couleurs)
 
 
 def rendre(cote, dessin):
@@ -472,15 +602,19 @@ def rendre(cote, dessin):
 
 
 def dessins():
-    """(fichier du dessin, lignes, complexité, destination) de chaque grille livrée."""
+    """(fichier du dessin, lignes, complexité, destination, palette) de chaque grille livrée."""
     for nom, lignes in A_LA_MAIN.items():
         niveau = int(nom[3:nom.index('_')])
-        yield f'campagne/{nom}.txt', lignes, COMPLEXITE[niveau], f'niveau{niveau}'
+        yield f'campagne/{nom}.txt', lignes, COMPLEXITE[niveau], f'niveau{niveau}', None
     for niveau, (cote, sujets) in CAMPAGNE.items():
         for sujet in sujets:
-            yield f'campagne/niv{niveau}_{sujet.__name__}.txt', rendre(cote, sujet()), COMPLEXITE[niveau], f'niveau{niveau}'
+            yield f'campagne/niv{niveau}_{sujet.__name__}.txt', rendre(cote, sujet()), COMPLEXITE[niveau], f'niveau{niveau}', None
     for nom, cote, complexite, dessin in LIBRES:
-        yield f'libres/{nom}.txt', rendre(cote, dessin if isinstance(dessin, list) else dessin()), complexite, f'grilles/{nom}.xml'
+        yield f'libres/{nom}.txt', rendre(cote, dessin if isinstance(dessin, list) else dessin()), complexite, f'grilles/{nom}.xml', None
+    for nom, cote, complexite, sujet in COULEURS:
+        calques, palette = sujet()
+        lignes = calques if isinstance(calques[0], str) else image_couleurs(cote, calques)
+        yield f'couleurs/{nom}.txt', lignes, complexite, f'grilles/{nom}.xml', palette
 
 
 def main():
@@ -489,17 +623,21 @@ def main():
     alea = random.Random(2026)
     with open(os.path.join(ICI, 'aleas.txt'), 'w') as f:
         f.write(''.join(f'{alea.random():.6f}\n' for _ in range(4000)))
-    for ancien in ('campagne', 'libres'):
+    for ancien in ('campagne', 'libres', 'couleurs'):
         dossier = os.path.join(ICI, 'dessins', ancien)
         for nom in os.listdir(dossier) if os.path.isdir(dossier) else []:
             os.remove(os.path.join(dossier, nom))
     manifeste = []
-    for fichier, lignes, complexite, destination in dessins():
+    for fichier, lignes, complexite, destination, palette in dessins():
         assert all(len(l) == len(lignes) for l in lignes), fichier
-        ecrire(os.path.join(ICI, 'dessins', fichier), lignes)
+        if palette:  # seules les couleurs du dessin entrent dans sa palette
+            employees = {CARACTERES.index(car) + 1 for l in lignes for car in l if car != '.'}
+            assert employees <= set(palette), f'{fichier} : couleur sans palette'
+            palette = {k: palette[k] for k in sorted(employees)}
+        ecrire(os.path.join(ICI, 'dessins', fichier), lignes, palette)
         manifeste.append(f'{fichier} {complexite} {destination}\n')
         fins, rempli = traits_trop_fins(lignes), cadre_rempli(lignes)
-        peintes = sum(l.count('#') for l in lignes)
+        peintes = sum(len(l) - l.count('.') for l in lignes)
         if len(lignes) > 9 and (fins > .08 * peintes or rempli < .85):
             print(f'{fichier} : {fins} cases sans carré de 2 × 2, cadre rempli à {rempli:.0%}')
         if voir:

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Planche contact du contenu livré : les 72 images finies, comme le jeu les montre, le nom sous chacune.
+"""Planche contact du contenu livré : les 84 images finies, comme le jeu les montre, le nom sous chacune.
 
-Une grille résolue montre ses cases couvertes en cyan lumineux et les autres en acier sombre, comme les
-tuiles du jeu. Dix rangées pour la campagne (une par niveau, ses six faces dans l'ordre), deux pour le
-jeu libre. Bibliothèque standard seule. Lancer depuis n'importe où :
+Une grille en noir et blanc résolue montre ses cases couvertes en cyan lumineux et les autres en acier sombre,
+comme les tuiles du jeu ; une grille en couleurs montre chaque chemin dans la couleur de sa palette, sur la
+couleur du fond. Dix rangées pour la campagne (une par niveau, ses six faces dans l'ordre), deux pour le jeu
+libre en noir et blanc, deux pour le jeu libre en couleurs. Bibliothèque standard seule. Lancer depuis
+n'importe où :
     python3 contenu/planche.py             (écrit build/planche_contenu.png)
+    python3 contenu/planche.py --couleurs  (les douze images en couleurs seules : build/planche_couleurs.png)
     python3 contenu/planche.py --dessins   (les dessins de contenu/dessins/, avant génération)
+    ... --sortie FICHIER                   (ailleurs que dans build/)
 """
 import os
 import re
@@ -69,27 +73,48 @@ class toile:
                     + bloc(b'IDAT', zlib.compress(brut, 9)) + bloc(b'IEND', b''))
 
 
+def rgb(texte):
+    return tuple(int(texte[k:k + 2], 16) for k in (1, 3, 5))
+
+
+def tuile(couleur):
+    """Cadre plus sombre, centre de la couleur."""
+    return tuple(int(v * .6) for v in couleur), couleur
+
+
 def cases_couvertes(fichier):
-    """Côté de la grille et cases de ses chemins solution (x, y comptés de 1, y vers le haut)."""
+    """Côté de la grille, tuile de chaque case de ses chemins solution (x, y comptés de 1, y vers le haut) et tuile
+    des autres cases : cyan sur acier en noir et blanc, la couleur de chaque chemin sur celle du fond sinon."""
     texte = open(fichier).read()
     cote = int(re.search(r'<grille[^>]* taille=" ?(\d+)"', texte).group(1))
-    solution = texte[texte.index('<solution>'):]
-    return cote, {(int(x), int(y)) for x, y in re.findall(r'x=" ?(\d+)" y=" ?(\d+)"', solution)}
+    palette = {int(i): rgb(c) for i, c in re.findall(r'<couleur indice=" ?(\d+)" rgb="(#[0-9A-Fa-f]{6})"', texte)}
+    fond = re.search(r'<palette fond="(#[0-9A-Fa-f]{6})"', texte)
+    couleur_de = {(int(x), int(y)): int(c) for c, x, y in re.findall(
+        r'<case_terminale chiffre="[ 0-9]*" couleur=" ?(\d+)"><coordonnees x=" ?(\d+)" y=" ?(\d+)"', texte)}
+    tuiles = {}
+    for chemin in re.findall(r'<chemin [^>]*>(.*?)</chemin>', texte[texte.index('<solution>'):]):
+        cases = [(int(x), int(y)) for x, y in re.findall(r'x=" ?(\d+)" y=" ?(\d+)"', chemin)]
+        couleur = palette.get(couleur_de.get(cases[0], 0))
+        tuiles.update({c: tuile(couleur) if couleur else COUVERTE for c in cases})
+    return cote, tuiles, tuile(rgb(fond.group(1))) if fond else VIDE
 
 
 def cases_dessinees(fichier):
-    lignes = open(fichier).read().split()
+    lignes = open(fichier).read().splitlines()
     cote = int(lignes[0])
-    return cote, {(c + 1, cote - r) for r, l in enumerate(lignes[1:]) for c, car in enumerate(l) if car == '#'}
+    palette = {l.split('=')[0].strip(): rgb(l.split('=')[1].strip()) for l in lignes[cote + 1:] if '=' in l}
+    tuiles = {(c + 1, cote - r): tuile(palette[car]) if car in palette else COUVERTE
+              for r, l in enumerate(lignes[1:cote + 1]) for c, car in enumerate(l) if car != '.'}
+    return cote, tuiles, tuile(palette['fond']) if 'fond' in palette else VIDE
 
 
-def dessiner_image(t, x0, y0, cote, couvertes):
+def dessiner_image(t, x0, y0, cote, tuiles, vide):
     pas = VIGNETTE // cote
     decalage = (VIGNETTE - pas * cote) // 2
     joint = 1 if pas >= 4 else 0
     for x in range(1, cote + 1):
         for y in range(1, cote + 1):
-            cadre, centre = COUVERTE if (x, y) in couvertes else VIDE
+            cadre, centre = tuiles.get((x, y), vide)
             px, py = x0 + decalage + (x - 1) * pas, y0 + decalage + (cote - y) * pas
             t.rectangle(px, py, pas, pas, cadre)
             if pas - 2 * joint > 0:
@@ -118,18 +143,23 @@ def vignettes_grilles():
             nom = f'niv{niveau}_{face}'
             legende = f'{nom}\n{noms.get(nom, "")}'
             rangees[-1].append((legende, cases_couvertes(os.path.join(RACINE, 'donnees', 'campagne', 'grilles', nom + '.xml'))))
-    libres = sorted(os.listdir(os.path.join(RACINE, 'donnees', 'grilles')),
-                    key=lambda n: cases_couvertes(os.path.join(RACINE, 'donnees', 'grilles', n))[0])
-    for debut in range(0, len(libres), 6):
-        rangees.append([(n[:-4], cases_couvertes(os.path.join(RACINE, 'donnees', 'grilles', n))) for n in libres[debut:debut + 6]])
-    return rangees
+    return rangees + vignettes_libres(en_couleurs=False) + vignettes_libres(en_couleurs=True)
+
+
+def vignettes_libres(en_couleurs):
+    """Les grilles du jeu libre, en noir et blanc ou en couleurs, par côté croissant, six par rangée."""
+    dossier = os.path.join(RACINE, 'donnees', 'grilles')
+    libres = [n for n in os.listdir(dossier) if ('<palette' in open(os.path.join(dossier, n)).read()) == en_couleurs]
+    libres.sort(key=lambda n: (cases_couvertes(os.path.join(dossier, n))[0], n))
+    return [[(n[:-4], cases_couvertes(os.path.join(dossier, n))) for n in libres[debut:debut + 6]]
+            for debut in range(0, len(libres), 6)]
 
 
 def vignettes_dessins():
     manifeste = [l.split()[0] for l in open(os.path.join(ICI, 'dessins', 'manifeste.txt')) if l.strip()]
     rangees, courante = [], None
     for dessin in manifeste:
-        groupe = dessin.split('_')[0] if dessin.startswith('campagne/') else 'libres'
+        groupe = dessin.split('_')[0] if dessin.startswith('campagne/') else dessin.split('/')[0]
         if groupe != courante or len(rangees[-1]) == 6:
             rangees.append([])
             courante = groupe
@@ -139,16 +169,21 @@ def vignettes_dessins():
 
 
 def main():
-    rangees = vignettes_dessins() if '--dessins' in sys.argv else vignettes_grilles()
+    if '--dessins' in sys.argv:
+        rangees, nom = vignettes_dessins(), 'planche_dessins.png'
+    elif '--couleurs' in sys.argv:
+        rangees, nom = vignettes_libres(en_couleurs=True), 'planche_couleurs.png'
+    else:
+        rangees, nom = vignettes_grilles(), 'planche_contenu.png'
     colonnes = max(len(r) for r in rangees)
     t = toile(MARGE + colonnes * (VIGNETTE + MARGE), MARGE + len(rangees) * (VIGNETTE + LEGENDE + MARGE))
     for r, rangee in enumerate(rangees):
-        for c, (legende, (cote, couvertes)) in enumerate(rangee):
+        for c, (legende, (cote, tuiles, vide)) in enumerate(rangee):
             x, y = MARGE + c * (VIGNETTE + MARGE), MARGE + r * (VIGNETTE + LEGENDE + MARGE)
-            dessiner_image(t, x, y, cote, couvertes)
+            dessiner_image(t, x, y, cote, tuiles, vide)
             for k, ligne in enumerate(legende.split('\n')):
                 t.texte(x, y + VIGNETTE + 6 + 17 * k, ligne[:VIGNETTE // 12])
-    sortie = os.path.join(RACINE, 'build', 'planche_contenu.png' if '--dessins' not in sys.argv else 'planche_dessins.png')
+    sortie = sys.argv[sys.argv.index('--sortie') + 1] if '--sortie' in sys.argv else os.path.join(RACINE, 'build', nom)
     os.makedirs(os.path.dirname(sortie), exist_ok=True)
     t.png(sortie)
     print(sortie)

@@ -14,10 +14,13 @@
 # la règle 1 ne pas y remonter de plus de deux points.
 # contenu/dessins/grilles.txt dit d'où vient chaque grille livrée (fichier, dessin, complexité, première ligne
 # des nombres aléatoires employée) : de quoi en régénérer une seule, à l'identique.
+# Le jeu libre reçoit aussi des grilles en couleurs (contenu/dessins/couleurs/), choisies de la même façon.
+# TESSALINE_CONSTRUCTION nomme un autre répertoire de construction que build/.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-cmake --build "$racine/build" --target atelier_tessaline > /dev/null
-atelier="$racine/build/outils/atelier_tessaline"
+construction=${TESSALINE_CONSTRUCTION:-$racine/build}
+cmake --build "$construction" --target atelier_tessaline > /dev/null
+atelier="$construction/outils/atelier_tessaline"
 aleas_complet="$racine/contenu/aleas.txt"
 ESSAIS=32
 PAS_ALEAS=97

@@ -40,7 +40,10 @@ int difficulte_sur_5(const grille_pkg::grille& g) {
 std::string nom_lisible(const std::string& nom_grille) {
     // Les noms de fichier des grilles livrées n'ont pas d'accent : ce sont aussi les clés de leurs progressions.
     static const std::pair<const char*, const char*> accentues[] = {
-        {"coeur", "Cœur"}, {"comete", "Comète"}, {"fusee", "Fusée"}, {"planete_anneaux", "Planète à anneaux"}};
+        {"coeur", "Cœur"}, {"comete", "Comète"}, {"fusee", "Fusée"}, {"planete_anneaux", "Planète à anneaux"},
+        {"etoile_filante", "Étoile filante"}, {"nebuleuse", "Nébuleuse"}, {"lever_de_terre", "Lever de Terre"},
+        {"telescope_spatial", "Télescope spatial"}, {"systeme_solaire", "Système solaire"},
+        {"fusee_au_decollage", "Fusée au décollage"}};
     for (const auto& [fichier, lu] : accentues) {
         if (nom_grille == fichier) return lu;
     }

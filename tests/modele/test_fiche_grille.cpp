@@ -16,6 +16,7 @@ TEST(FicheGrille, NomLisibleEtDifficulteSurCinq) {
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("station_orbitale"), "Station orbitale");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("planete_anneaux"), "Planète à anneaux");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("fusee"), "Fusée");
+    EXPECT_EQ(fiche_grille_pkg::nom_lisible("systeme_solaire"), "Système solaire");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("Mon cœur"), "Mon cœur");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible("étoile"), "étoile");
     EXPECT_EQ(fiche_grille_pkg::nom_lisible(""), "");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -41,12 +42,19 @@ TEST(ContenuLivre, ChaqueGrilleSeChargeNAQuUneSolutionEtPeuDeCheminsDUneCase) {
         }
     }
     int grandes = 0;
+    std::set<int> cotes_en_couleurs;
     for (const auto& entree : std::filesystem::directory_iterator(DONNEES / "grilles")) {
         grilles.emplace_back(entree.path().filename().string(), chargement_fichier::charger(entree.path().string(), false).grille);
-        grandes += grilles.back().second->taille() > 16;
+        const grille_pkg::grille& g = *grilles.back().second;
+        grandes += g.taille() > 16;
+        if (!g.obtenir_palette().est_vide()) cotes_en_couleurs.insert(g.taille());
     }
-    EXPECT_EQ(grilles.size(), 72u);
+    EXPECT_EQ(grilles.size(), 84u);
     EXPECT_GE(grandes, 2);
+    // Douze grilles en couleurs, de 6 × 6 à 42 × 42, chacune de son côté.
+    EXPECT_EQ(cotes_en_couleurs.size(), 12u);
+    EXPECT_EQ(*cotes_en_couleurs.begin(), 6);
+    EXPECT_EQ(*cotes_en_couleurs.rbegin(), 42);
     for (const auto& [nom, g] : grilles) {
         EXPECT_EQ(solveur_pkg::resoudre(solveur_pkg::depuis_grille(*g)).nombre_solutions, 1) << nom;
         EXPECT_LT(part_cases_seules(*g), 0.12) << nom;
@@ -88,8 +96,8 @@ TEST(ContenuLivre, LaCampagneMonteEnDifficulte) {
 }
 
 // contenu/dessins/grilles.txt dit d'où vient chaque grille livrée : dessin, complexité et première ligne
-// des nombres aléatoires. La première face de chaque niveau et une grille du jeu libre se régénèrent à
-// l'identique.
+// des nombres aléatoires. La première face de chaque niveau et deux grilles du jeu libre, l'une en couleurs, se
+// régénèrent à l'identique.
 TEST(ContenuLivre, SeRegenereALOctetPres) {
     std::ifstream index(CONTENU / "dessins/grilles.txt");
     std::vector<std::string> aleas;
@@ -101,7 +109,7 @@ TEST(ContenuLivre, SeRegenereALOctetPres) {
     int complexite = 0;
     std::size_t premiere = 0;
     while (index >> fichier >> dessin >> complexite >> premiere) {
-        if (!fichier.ends_with("_1.xml") && fichier != "grilles/lune.xml") continue;
+        if (!fichier.ends_with("_1.xml") && fichier != "grilles/lune.xml" && fichier != "grilles/jupiter.xml") continue;
         std::string texte;
         for (std::size_t i = premiere - 1; i < aleas.size(); ++i) texte += aleas[i] + "\n";
         repertoire_temporaire::ecrire("aleas.txt", texte);
@@ -116,7 +124,7 @@ TEST(ContenuLivre, SeRegenereALOctetPres) {
         EXPECT_EQ(sortie.str(), std::string(std::istreambuf_iterator<char>(livre), {})) << fichier;
         ++regenerees;
     }
-    EXPECT_EQ(regenerees, 11);
+    EXPECT_EQ(regenerees, 12);
 }
 
 }  // namespace
