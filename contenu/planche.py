@@ -168,6 +168,18 @@ def vignettes_dessins():
     return rangees
 
 
+def couper(legende, largeur):
+    """Les lignes de la légende ; un nom trop long pour une ligne est coupé à son dernier '_' qui tient."""
+    lignes = []
+    for ligne in legende.split('\n'):
+        while len(ligne) > largeur and '_' in ligne[1:largeur + 1]:
+            coupe = ligne.rindex('_', 1, largeur + 1)
+            lignes.append(ligne[:coupe])
+            ligne = ligne[coupe + 1:]
+        lignes.append(ligne)
+    return lignes
+
+
 def main():
     if '--dessins' in sys.argv:
         rangees, nom = vignettes_dessins(), 'planche_dessins.png'
@@ -181,7 +193,7 @@ def main():
         for c, (legende, (cote, tuiles, vide)) in enumerate(rangee):
             x, y = MARGE + c * (VIGNETTE + MARGE), MARGE + r * (VIGNETTE + LEGENDE + MARGE)
             dessiner_image(t, x, y, cote, tuiles, vide)
-            for k, ligne in enumerate(legende.split('\n')):
+            for k, ligne in enumerate(couper(legende, VIGNETTE // 12)[:2]):
                 t.texte(x, y + VIGNETTE + 6 + 17 * k, ligne[:VIGNETTE // 12])
     sortie = sys.argv[sys.argv.index('--sortie') + 1] if '--sortie' in sys.argv else os.path.join(RACINE, 'build', nom)
     os.makedirs(os.path.dirname(sortie), exist_ok=True)
