@@ -4,6 +4,7 @@
 #include "bruitages_pkg.hpp"
 #include "grille_libre_pkg.hpp"
 #include "liste_deroulante_3d_pkg.hpp"
+#include "nuancier_3d_pkg.hpp"
 #include "emplacements_pkg.hpp"
 #include "scene_pkg.hpp"
 #include "solveur_pkg.hpp"
@@ -64,7 +65,8 @@ void controleur_editeur::tic() {
                                                   .taille = taille_,
                                                   .complexite = complexite_,
                                                   .unicite = verdict_,
-                                                  .derniere_sauvegarde = sauvegarde_});
+                                                  .derniere_sauvegarde = sauvegarde_,
+                                                  .pinceau = pinceau_});
 }
 
 void controleur_editeur::dessiner() {
@@ -98,6 +100,8 @@ void controleur_editeur::fermer_accueil() {
 void controleur_editeur::construire_grille() {
     lediteur_ = std::make_shared<editeur_pkg::editeur>();
     lediteur_->initialiser(taille_, nom_);
+    // La palette offerte le temps du dessin ; la génération n'en garde que les couleurs peintes.
+    lediteur_->obtenir_grille()->definir_palette(nuancier_3d_pkg::palette_offerte(services_.reglages.daltonisme()));
     edit_ = std::make_shared<editeur_3d_pkg::editeur_affichable>();
     edit_->initialiser(lediteur_);
     recepteur_curseur_.definir_objet_racine(edit_);
@@ -117,6 +121,8 @@ void controleur_editeur::oublier() {
     derniere_glissee_.reset();
     traits_faits_.clear();
     traits_defaits_.clear();
+    trait_a_ouvrir_ = true;
+    pinceau_ = nuancier_3d_pkg::BASE;
 }
 
 void controleur_editeur::recommencer() {
@@ -254,22 +260,35 @@ void controleur_editeur::glisser(const coordonnees& les_coordonnees) {
     derniere_glissee_ = les_coordonnees;
 }
 
-void controleur_editeur::basculer(const coordonnees& c) {
+controleur_editeur::etat_case controleur_editeur::etat_de(const coordonnees& c) const {
     const case_simple_pkg::classe_case la_case = lediteur_->obtenir_grille()->rend_case(c);
-    if (la_case->est_occupe()) {
-        la_case->liberer();
-    } else {
-        la_case->occuper();
-    }
+    return {la_case->est_occupe(), la_case->couleur()};
 }
 
-void controleur_editeur::changer_case(const coordonnees& c) {
-    basculer(c);
-    if (!derniere_glissee_ || traits_faits_.empty()) {
-        traits_faits_.emplace_back();
-        traits_defaits_.clear();
+void controleur_editeur::poser(const coordonnees& c, const etat_case& e) {
+    const case_simple_pkg::classe_case la_case = lediteur_->obtenir_grille()->rend_case(c);
+    if (e.peinte) {
+        la_case->occuper();
+    } else {
+        la_case->liberer();
     }
-    traits_faits_.back().push_back(c);
+    la_case->colorer(e.couleur);
+}
+
+void controleur_editeur::changer_case(const coordonnees& c, int pinceau) {
+    if (!derniere_glissee_) trait_a_ouvrir_ = true;
+    const etat_case avant = etat_de(c);
+    etat_case apres;  // la gomme, ou la couleur du pinceau déjà là : décoloriée
+    const int couleur = pinceau - nuancier_3d_pkg::BASE;
+    if (pinceau != nuancier_3d_pkg::GOMME && !(avant.peinte && avant.couleur == couleur)) apres = {true, couleur};
+    if (apres == avant) return;
+    poser(c, apres);
+    if (trait_a_ouvrir_ || traits_faits_.empty()) {
+        traits_faits_.emplace_back();
+        trait_a_ouvrir_ = false;
+    }
+    traits_defaits_.clear();
+    traits_faits_.back().push_back({c, avant, apres});
 }
 
 void controleur_editeur::changer_etat_case() {
@@ -281,30 +300,62 @@ void controleur_editeur::changer_etat_case() {
 void controleur_editeur::decolorier() {
     if (clavier_bloquer_) return;
     derniere_glissee_.reset();
-    if (lediteur_->obtenir_grille()->rend_case(lediteur_->obtenir_curseur())->est_occupe()) {
-        changer_case(lediteur_->obtenir_curseur());
-    }
+    changer_case(lediteur_->obtenir_curseur(), nuancier_3d_pkg::GOMME);
 }
 
-void controleur_editeur::rejouer_trait(std::vector<std::vector<coordonnees>>& depuis,
-                                       std::vector<std::vector<coordonnees>>& vers) {
+void controleur_editeur::rejouer_trait(bool refaire) {
     if (clavier_bloquer_) return;
+    std::vector<trait>& depuis = refaire ? traits_defaits_ : traits_faits_;
+    std::vector<trait>& vers = refaire ? traits_faits_ : traits_defaits_;
     if (depuis.empty()) {
         bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
         return;
     }
     derniere_glissee_.reset();
-    // Chaque case d'un trait change de couleur : le refaire la change de nouveau, à rebours.
-    std::vector<coordonnees> trait = std::move(depuis.back());
+    trait t = std::move(depuis.back());
     depuis.pop_back();
-    for (auto c = trait.rbegin(); c != trait.rend(); ++c) basculer(*c);
-    vers.push_back(std::move(trait));
+    if (refaire) {
+        for (const changement& ch : t) poser(ch.c, ch.apres);
+    } else {
+        for (auto ch = t.rbegin(); ch != t.rend(); ++ch) poser(ch->c, ch->avant);
+    }
+    vers.push_back(std::move(t));
     edit_->doit_etre_modifie();
 }
 
-void controleur_editeur::annuler_trait() { rejouer_trait(traits_faits_, traits_defaits_); }
+void controleur_editeur::annuler_trait() { rejouer_trait(false); }
 
-void controleur_editeur::refaire_trait() { rejouer_trait(traits_defaits_, traits_faits_); }
+void controleur_editeur::refaire_trait() { rejouer_trait(true); }
+
+void controleur_editeur::choisir_pinceau(int emplacement) {
+    if (clavier_bloquer_) return;
+    if (emplacement < 0 || emplacement >= edit_->obtenir_panneau_droit()->obtenir_nuancier()->nombre()) {
+        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
+        return;
+    }
+    pinceau_ = emplacement;
+}
+
+void controleur_editeur::pinceau_suivant(int pas) {
+    if (clavier_bloquer_) return;
+    const int n = edit_->obtenir_panneau_droit()->obtenir_nuancier()->nombre();
+    pinceau_ = ((pinceau_ + pas) % n + n) % n;
+}
+
+void controleur_editeur::garder_couleurs_peintes() {
+    const grille_pkg::grille_ptr g = lediteur_->obtenir_grille();
+    const palette_pkg::palette offerte = g->obtenir_palette();
+    palette_pkg::palette gardee;
+    for (int x = 1; x <= g->taille(); ++x) {
+        for (int y = 1; y <= g->taille(); ++y) {
+            const case_simple_pkg::classe_case c = g->rend_case({x, y});
+            const int k = c->couleur();
+            if (c->est_occupe() && offerte.contient(k)) gardee.definir(k, offerte.couleur(k));
+        }
+    }
+    if (!gardee.est_vide() && offerte.fond()) gardee.definir_fond(*offerte.fond());
+    g->definir_palette(gardee);
+}
 
 void controleur_editeur::generer_solution() {
     if (clavier_bloquer_) return;
@@ -315,6 +366,7 @@ void controleur_editeur::generer_solution() {
     }
     clavier_bloquer_ = true;
     derniere_glissee_.reset();
+    garder_couleurs_peintes();
     lediteur_->generation_des_chemins(complexite_, lediteur_->obtenir_grille());
     verdict_ = juger_unicite(*lediteur_->obtenir_grille());
     edit_->montrer_generation();

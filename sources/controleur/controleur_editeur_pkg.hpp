@@ -84,12 +84,20 @@ public:
     // rapide a sautées depuis la case précédente du glissement.
     void glisser(const coordonnees& les_coordonnees);
     // Espace : la case du curseur change de couleur. Retour arrière : elle est décoloriée.
+    // Peindre d'une couleur une case qui l'a déjà la décolorie, comme en noir et blanc ; la gomme décolorie
+    // toujours.
     void changer_etat_case();
     void decolorier();
     // Pendant le dessin, sans limite : chaque appui (avec le glissement qui le suit), chaque case changée au clavier
     // se défait et se refait d'un coup. Rien à défaire : le son d'erreur.
     void annuler_trait();
     void refaire_trait();
+    // La couleur qui peint : un emplacement du nuancier (0 la gomme, 1 la couleur de base, 1 + k la couleur k de
+    // la palette de la grille). Un emplacement que le nuancier n'a pas : le son d'erreur. Pendant le dessin seulement.
+    void choisir_pinceau(int emplacement);
+    // L'emplacement suivant (pas = 1) ou précédent (pas = -1), en boucle.
+    void pinceau_suivant(int pas);
+    int obtenir_pinceau() const { return pinceau_; }
     // Une seule fois : les chemins posés, le dessin ne change plus ; le solveur dit si la solution est unique.
     void generer_solution();
     // Un échec est écrit sur la sortie standard et montré dans le panneau ; la grille éditée reste.
@@ -119,11 +127,28 @@ private:
     void rouvrir_saisie();
     // La grille de la taille choisie, toute peinte, et son écran.
     void construire_grille();
-    // La case change de couleur ; le changement rejoint le trait du glissement en cours, ou en commence un.
-    void changer_case(const coordonnees& c);
-    void basculer(const coordonnees& c);
-    // Défait le dernier trait de depuis (ou le rejoue) et le range dans vers.
-    void rejouer_trait(std::vector<std::vector<coordonnees>>& depuis, std::vector<std::vector<coordonnees>>& vers);
+    // Ce qu'une case est dans le dessin : peinte ou non, et de quelle couleur.
+    struct etat_case {
+        bool peinte = false;
+        int couleur = 0;
+        bool operator==(const etat_case&) const = default;
+    };
+    struct changement {
+        coordonnees c;
+        etat_case avant, apres;
+    };
+    using trait = std::vector<changement>;
+    etat_case etat_de(const coordonnees& c) const;
+    void poser(const coordonnees& c, const etat_case& e);
+    // La case sous ce pinceau ; le changement rejoint le trait du glissement en cours, ou en commence un.
+    void changer_case(const coordonnees& c, int pinceau);
+    void changer_case(const coordonnees& c) { changer_case(c, pinceau_); }
+    // Défait le dernier trait fait (les cases reprennent leur état d'avant, à rebours), ou refait le dernier
+    // défait.
+    void rejouer_trait(bool refaire);
+    // Les seules couleurs peintes restent dans la palette de la grille : un dessin de la seule couleur de base est
+    // une grille en noir et blanc, sans palette.
+    void garder_couleurs_peintes();
     void oublier();
 
     const mode_pkg::services services_;
@@ -140,8 +165,11 @@ private:
     // Case où en est le glissement en cours ; aucune hors d'un glissement.
     std::optional<coordonnees> derniere_glissee_;
     // Les traits du dessin : les cases changées par chacun, dans l'ordre.
-    std::vector<std::vector<coordonnees>> traits_faits_;
-    std::vector<std::vector<coordonnees>> traits_defaits_;
+    std::vector<trait> traits_faits_;
+    std::vector<trait> traits_defaits_;
+    // Un appui ou une touche commence un trait, au premier changement qu'il fait.
+    bool trait_a_ouvrir_ = true;
+    int pinceau_ = nuancier_3d_pkg::BASE;
 
     recepteurs_editeur_pkg::recepteur_accueil_editeur recepteur_accueil_;
     recepteurs_editeur_pkg::recepteur_clavier_editeur recepteur_clavier_;

@@ -21,6 +21,7 @@ void editeur_affichable::initialiser(editeur_pkg::editeur_ptr edit) {
     modele_ = std::move(edit);
     panneau_droit_ = std::make_shared<interface_editeur_droite_pkg::interface_editeur_droite_affichable>();
     panneau_droit_->initialiser();
+    panneau_droit_->definir_palette(modele_->obtenir_grille()->obtenir_palette());
     auto aide = std::make_shared<interface_editeur_aide::interface_editeur_aide_affichable>();
     aide->initialiser();
     grille_jouee().passer_en_edition();
@@ -34,6 +35,7 @@ void editeur_affichable::mettre_a_jour(bool dessin, interface_editeur_droite_pkg
     grille_jouee().definir_curseur_visible(dessin);
     grille_jouee().mettre_a_jour(nullptr);
     valeurs.zoom = obtenir_vue() == etat_vue::ZOOM;
+    valeurs.nuancier = dessin;
     panneau_droit_->mettre_a_jour(valeurs);
 }
 

@@ -77,6 +77,8 @@ void interface_editeur_droite_affichable::mettre_a_jour(const valeurs_panneau& v
     sauvegarde_->definir_texte(reussie ? "Sauvegardée" : "Échec sauvegarde");
     sauvegarde_->definir_couleur(reussie ? affichage_texte_pkg::vert : rouge);
     bouton_zoom_->mettre_a_jour(valeurs.zoom ? " -" : "+");
+    nuancier_montre_ = valeurs.nuancier;
+    nuancier_->choisir(valeurs.pinceau);
 }
 
 std::string interface_editeur_droite_affichable::obtenir_verdict() const {
@@ -94,6 +96,7 @@ void interface_editeur_droite_affichable::afficher() {
         verdict_bas_->afficher();
     }
     if (sauvegarde_montree_) sauvegarde_->afficher();
+    if (nuancier_montre_) nuancier_->afficher();
     bouton_zoom_->afficher();
     terminer_affichage();
 }

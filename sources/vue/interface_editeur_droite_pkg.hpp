@@ -1,9 +1,10 @@
-// Panneau droit de l'éditeur : nom, taille et complexité de la grille, après la génération l'unicité de sa solution
-// et le sort de la dernière sauvegarde, puis le zoom.
+// Panneau droit de l'éditeur : nom, taille et complexité de la grille, pendant le dessin le nuancier, après la
+// génération l'unicité de sa solution et le sort de la dernière sauvegarde, puis le zoom.
 #pragma once
 
 #include "bouton_rond_3d.hpp"
 #include "erreur_pkg.hpp"
+#include "nuancier_3d_pkg.hpp"
 #include "objet_3d_pkg.hpp"
 #include "objet_texte_pkg.hpp"
 
@@ -29,6 +30,9 @@ struct valeurs_panneau {
     bool zoom = false;
     verdict unicite = verdict::aucun;
     sauvegarde derniere_sauvegarde = sauvegarde::aucune;
+    // Pendant le dessin : le nuancier et l'emplacement de la couleur qui peint.
+    bool nuancier = false;
+    int pinceau = nuancier_3d_pkg::BASE;
 };
 
 class interface_editeur_droite_affichable : public objet_3d_pkg::objet_affichable {
@@ -36,6 +40,9 @@ public:
     // Une seule fois.
     virtual void initialiser();
     virtual void mettre_a_jour(const valeurs_panneau& valeurs);
+    // Les pastilles du nuancier, d'après la palette de la grille dessinée.
+    void definir_palette(const palette_pkg::palette& p) { nuancier_->initialiser(p); }
+    std::shared_ptr<nuancier_3d_pkg::nuancier_affichable> obtenir_nuancier() const { return nuancier_; }
     void afficher() override;
 
     objet_texte_pkg::classe_texte_affichable obtenir_nom_grille() const { return nom_grille_; }
@@ -50,6 +57,9 @@ private:
     bool est_initialise_ = false;
     bool verdict_montre_ = false;
     bool sauvegarde_montree_ = false;
+    bool nuancier_montre_ = false;
+    std::shared_ptr<nuancier_3d_pkg::nuancier_affichable> nuancier_ =
+        std::make_shared<nuancier_3d_pkg::nuancier_affichable>();
     objet_texte_pkg::classe_texte_affichable txt_nom_, nom_grille_, txt_taille_, taille_, txt_complexite_, complexite_;
     objet_texte_pkg::classe_texte_affichable verdict_haut_, verdict_bas_, sauvegarde_, txt_zoom_;
     std::shared_ptr<bouton_rond_3d::bouton_rond_3d_affichable> bouton_zoom_;

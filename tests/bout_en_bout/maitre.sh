@@ -28,17 +28,11 @@ touches() { xdotool key --window "$fenetre" "$@"; }
 est_jeu() { [ "$(compter "$1" 655 305 125 22 "r>0.8&&g<0.25&&b<0.25")" -gt 150 ]; }
 # Le rouge des marques d'erreur, sur la grille.
 rouge_grille() { compter "$1" 100 80 430 430 "r>0.6&&g<0.35&&b<0.35"; }
-# Le titre « Choisissez une action : ».
-est_accueil() { [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] && ! est_menu "$1"; }
 tuiles_cyan() { compter "$1" 100 80 430 430 "b>0.8&&g>0.7&&r<0.75"; }
 
 lancer_jeu "$jeu" "$racine"
 trap 'rm -rf "$captures" "$racine"; kill "$pid" 2>/dev/null' EXIT
-attendre_ecran "$fenetre" "$captures/menu.png" est_menu || echec "le menu n'est pas dessiné"
-touches Down Return
-attendre_ecran "$fenetre" "$captures/accueil.png" est_accueil || echec "« Grilles Libres » : pas d'écran d'accueil"
-touches Return Return
-attendre_ecran "$fenetre" "$captures/debut.png" est_jeu || echec "la grille ne s'ouvre pas ($(cat "$captures/sortie.txt"))"
+ouvrir_grille_libre "$captures/debut.png" est_jeu || echec "la grille ne s'ouvre pas ($(cat "$captures/sortie.txt"))"
 rouge_avant=$(rouge_grille "$captures/debut.png")
 
 # Le curseur part de (1, 1) : le « 4 » de (2, 1) relié à (3, 3) par (2, 2) et (3, 2).

@@ -203,3 +203,16 @@ jaune="r>0.8&&g>0.8&&b<0.65"
 est_campagne() { [ "$(compter "$1" 20 38 80 28 "$jaune")" -gt 40 ]; }
 # Étendue du libellé de la musique sur la page des options : « désactivée » est plus long qu'« activée ».
 largeur_libelle_musique() { compter "$1" 0 260 800 32 "$clair"; }
+
+# Le titre « Choisissez une action : » de l'accueil du jeu libre.
+est_accueil_libre() { [ "$(compter "$1" 130 65 530 40 "$blanc")" -gt 1500 ] && ! est_menu "$1"; }
+# Du menu, la première grille livrée du jeu libre (la seule de la racine jetable), attendue jusqu'à ce que la
+# commande $2 réussisse sur sa capture $1. Le jeu lancé : fenetre et captures posées par lancer_jeu.
+ouvrir_grille_libre() {
+    attendre_ecran "$fenetre" "$captures/menu.png" est_menu || echec "le menu n'est pas dessiné"
+    xdotool key --window "$fenetre" Down Return
+    attendre_ecran "$fenetre" "$captures/accueil.png" est_accueil_libre \
+        || echec "« Grilles Libres » : pas d'écran d'accueil"
+    xdotool key --window "$fenetre" Return Return
+    attendre_ecran "$fenetre" "$1" "$2"
+}

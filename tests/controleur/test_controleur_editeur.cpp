@@ -267,6 +267,79 @@ TEST_F(Dessin, CtrlZDefaitUnTraitEntierEtCtrlYLeRefait) {
     EXPECT_EQ(peintes(), apres);
 }
 
+// Le nuancier : la rangée des chiffres choisit une pastille (« 1 » la gomme, « 2 » la couleur de base), C la
+// suivante et Maj+C la précédente, en boucle, un clic sur une pastille la sienne.
+TEST_F(Dessin, LeNuancierSeChoisitAuxChiffresALaToucheCEtALaSouris) {
+    EXPECT_EQ(mode().obtenir_pinceau(), 1) << "la couleur de base, comme une grille en noir et blanc";
+    struct cas {
+        evenement e;
+        int pinceau;
+    };
+    const std::vector<cas> table = {
+        {touche('3'), 2},      {touche('='), 11},     {touche('1'), 0},
+        {touche('c'), 1},      {touche('c', true), 0}, {touche('c', true), 11},
+        {touche('c'), 0},      {touche('0'), 9},      {evenement_pkg::nomme("choisir_couleur", {}, 5), 5},
+    };
+    for (const cas& c : table) {
+        EXPECT_TRUE(envoyer(c.e));
+        EXPECT_EQ(mode().obtenir_pinceau(), c.pinceau) << c.e.touche << c.e.nom;
+        mode().tic();
+        EXPECT_TRUE(mode().obtenir_affichage()->obtenir_panneau_droit()->obtenir_nuancier()->obtenir_pastille(
+            c.pinceau)->est_choisie());
+    }
+    EXPECT_EQ(mode().obtenir_affichage()->obtenir_panneau_droit()->obtenir_nuancier()->obtenir_nom_choisi(),
+              "Couleur 4");
+    envoyer(touche(touches::ENTREE));
+    EXPECT_FALSE(envoyer(touche('3'))) << "le nuancier ne sert plus une fois la grille générée";
+    EXPECT_FALSE(envoyer(evenement_pkg::nomme("choisir_couleur", {}, 2)));
+    EXPECT_EQ(mode().obtenir_pinceau(), 5);
+}
+
+// Peindre : la couleur choisie, la même une seconde fois décolorie, la gomme décolorie toujours ; Ctrl+Z rend à
+// chaque case sa couleur d'avant, Ctrl+Y celle d'après.
+TEST_F(Dessin, LaCouleurChoisiePeintEtCtrlZRendLesCouleursDAvant) {
+    using etat = std::pair<bool, int>;
+    const auto etat_de = [this](coordonnees c) {
+        const auto la_case = modele().obtenir_grille()->rend_case(c);
+        return etat{la_case->est_occupe(), la_case->couleur()};
+    };
+    const auto rangee = [&] {
+        return std::vector<etat>{etat_de({1, 1}), etat_de({1, 2}), etat_de({2, 2}), etat_de({3, 2})};
+    };
+    aller({1, 1});
+    envoyer(touche('3'));
+    envoyer(touche(touches::ESPACE));
+    EXPECT_EQ(etat_de({1, 1}), (etat{true, 1})) << "« 3 », la première couleur de la palette";
+    envoyer(touche(touches::ESPACE));
+    EXPECT_EQ(etat_de({1, 1}), (etat{false, 0})) << "la même couleur décolorie";
+    envoyer(touche(touches::ESPACE));
+    envoyer(touche('5'));
+    envoyer(touche(touches::ESPACE));
+    EXPECT_EQ(etat_de({1, 1}), (etat{true, 3})) << "une autre couleur repeint";
+    aller({1, 2});
+    envoyer(nomme("appuie"));
+    envoyer(nomme_avec("glisser", coordonnees{3, 2}));
+    envoyer(nomme("valider"));
+    envoyer(touche('1'));
+    aller({1, 1});
+    envoyer(touche(touches::ESPACE));
+    envoyer(touche(touches::ESPACE));  // la gomme sur une case nue : rien, pas de trait
+    const std::vector<etat> fin = {{false, 0}, {true, 3}, {true, 3}, {true, 3}};
+    ASSERT_EQ(rangee(), fin);
+
+    const std::vector<std::vector<etat>> en_defaisant = {
+        {{true, 3}, {true, 3}, {true, 3}, {true, 3}},  // la gomme
+        {{true, 3}, {true, 0}, {true, 0}, {true, 0}},  // le glissement, d'un coup
+        {{true, 1}, {true, 0}, {true, 0}, {true, 0}},  // la couleur 3 sur la 1
+    };
+    for (const auto& attendu : en_defaisant) {
+        envoyer(touche_ctrl('z'));
+        EXPECT_EQ(rangee(), attendu);
+    }
+    for (int i = 0; i < 3; ++i) envoyer(touche_ctrl('y'));
+    EXPECT_EQ(rangee(), fin);
+}
+
 TEST_F(Dessin, EntreeGenereUneFoisPuisDessinCurseurEtGenerationSontBloques) {
     for (const evenement& avant : {touche('s'), nomme("bouton_sauvegarder")}) {
         EXPECT_TRUE(envoyer(avant));
@@ -352,6 +425,48 @@ TEST_F(Generee, SauvegarderEcritLaGrillePersonnelleQueLeJeuLibreMontreALaVisiteS
     EXPECT_EQ(libre.obtenir_nom_grille(), "Fusée");
     EXPECT_EQ(grille_pkg::listes_chemins::taille_liste(libre.obtenir_partie()->obtenir_grille()->obtenir_solution()),
               chemins_solution());
+}
+
+// Générée, une grille garde dans sa palette les seules couleurs peintes, avec le fond, et ses terminales leur
+// couleur ; peinte de la seule couleur de base, elle s'écrit comme une grille en noir et blanc, sans palette. Les
+// deux se rechargent en jeu libre.
+TEST_F(Editeur, LaGrilleGenereeGardeSesCouleursPeintesOuAucunePalette) {
+    struct cas {
+        std::string nom;
+        std::vector<std::pair<int, coordonnees>> touches_et_cases;  // touche du nuancier, puis Espace sur la case
+        std::vector<int> couleurs;
+    };
+    const std::vector<cas> table = {
+        {"Sans", {}, {}},
+        {"Deux", {{'3', {1, 1}}, {'3', {2, 1}}, {'6', {4, 4}}, {'6', {4, 3}}}, {1, 4}},
+    };
+    for (const cas& c : table) {
+        taper("4");
+        taper("4");
+        taper(c.nom);
+        ASSERT_TRUE(mode().obtenir_editeur()) << c.nom;
+        for (const auto& [t, case_peinte] : c.touches_et_cases) {
+            envoyer(touche(t));
+            envoyer(nomme_avec("deplacer_curseur", case_peinte));
+            envoyer(touche(touches::ESPACE));  // peinte de la couleur de base, elle prend la couleur choisie
+        }
+        envoyer(touche(touches::ENTREE));
+        envoyer(touche('s'));
+        const std::string fichier = racine.lire("grilles_personnelles/" + c.nom + ".xml");
+        const palette_pkg::palette p = mode().obtenir_editeur()->obtenir_grille()->obtenir_palette();
+        EXPECT_EQ(p.indices(), c.couleurs) << c.nom;
+        EXPECT_EQ(fichier.find("<palette") != std::string::npos, !c.couleurs.empty()) << fichier;
+        EXPECT_EQ(fichier.find("couleur=") != std::string::npos, !c.couleurs.empty()) << fichier;
+        EXPECT_EQ(p.fond().has_value(), !c.couleurs.empty()) << c.nom;
+
+        auto& libre = banc.mode<controleur_libre_pkg::controleur_libre>(etat_principal::LIBRE);
+        banc.aller_a(etat_principal::LIBRE);
+        libre.choisir_perso(c.nom + ".xml");
+        ASSERT_TRUE(libre.obtenir_partie()) << c.nom;
+        EXPECT_EQ(libre.obtenir_partie()->obtenir_grille()->obtenir_palette().indices(), c.couleurs);
+        banc.aller_a(etat_principal::EDITEUR);
+        envoyer(touche('n'));
+    }
 }
 
 // Le répertoire des grilles personnelles a disparu sous un fichier du même nom : aucune écriture possible, même

@@ -1,5 +1,6 @@
 // Écrans de l'éditeur dans une vraie fenêtre, avec les données du jeu : questions, cases peintes ou vides, curseur,
 // chiffres après la génération, clic trouvé par la sélection, page d'aide à la place de la grille.
+#include "capture_ecran.hpp"
 #include "controleur_editeur_pkg.hpp"
 #include "../controleur/banc_application.hpp"
 #include "evenements_de_test.hpp"
@@ -24,6 +25,7 @@ bool jaune_nom(const pixel& p) { return p.r > 180 && p.g > 180 && p.b < 140; }
 bool cyan(const pixel& p) { return p.b > 200 && p.g > 170 && p.r < 190; }
 bool curseur(const pixel& p) { return p.g > 230 && p.r > 100 && p.b < 130; }
 bool dore(const pixel& p) { return p.r > 150 && p.g > 100 && p.b < 90; }
+bool rouge_vif(const pixel& p) { return p.r > 170 && p.g < 90 && p.b < 90; }
 bool verdict(const pixel& p) { return (p.g > 180 && p.r < 100 && p.b < 100) || (p.r > 200 && p.b < 120); }
 
 // Case (x, y) d'une grille de 10 × 10 dans le cockpit : 42,6 pixels par case autour de (315, 300).
@@ -137,3 +139,35 @@ TEST_F(EcranEditeur, UnClicChangeLaCaseSousLePointeurMaisPasAuTraversDeLAide) {
 }
 
 } // namespace
+
+// Le nuancier, dans le panneau de droite pendant le dessin (pastilles de 30 pixels, quatre par rangée dès
+// x = 678, y = 260) : sa pastille se prend d'un clic, et la case cliquée ensuite prend sa couleur ; une fois la
+// grille générée, il disparaît.
+TEST_F(EcranEditeur, LeNuancierSeChoisitAuClicEtLaCaseCliqueePrendSaCouleur) {
+    repondre("10");
+    repondre("9");
+    repondre("Nuances");
+    dessiner();
+    capture_ecran::enregistrer_image(std::filesystem::path(CAPTURES) / "editeur_nuancier.png");
+    const auto pastilles = [] { return compter(660, 245, 125, 100, rouge_vif); };
+    EXPECT_GT(pastilles(), 150) << "la pastille rouge du nuancier";
+    for (const std::uint8_t type : {evenement_pkg::SOURIS_BOUGE, evenement_pkg::SOURIS_APPUIE,
+                                    evenement_pkg::SOURIS_RELACHE}) {
+        dessiner();
+        evenement_pkg::evenement e;
+        e.type = type;
+        e.bouton = type == evenement_pkg::SOURIS_BOUGE ? 0 : evenement_pkg::boutons::GAUCHE;
+        e.x = 737;
+        e.y = 260;
+        banc.envoyer(e);
+    }
+    EXPECT_EQ(mode().obtenir_pinceau(), 2);
+    EXPECT_EQ(dans_la_case(3, 3, rouge_vif), 0);
+    cliquer(3, 3);
+    dessiner();
+    EXPECT_GT(dans_la_case(3, 3, rouge_vif), 300) << "la case peinte de la première couleur";
+    EXPECT_EQ(dans_la_case(4, 3, rouge_vif), 0);
+    banc.envoyer(touche(touches::ENTREE));
+    dessiner();
+    EXPECT_EQ(pastilles(), 0) << "plus de nuancier une fois la grille générée";
+}

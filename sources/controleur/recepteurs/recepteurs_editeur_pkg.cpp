@@ -3,6 +3,7 @@
 
 #include "controleur_editeur_pkg.hpp"
 #include "ecriture_3d_pkg.hpp"
+#include "nuancier_3d_pkg.hpp"
 
 #include <array>
 #include <string>
@@ -85,7 +86,13 @@ bool recepteur_clavier_editeur::accepter(evenement_pkg::evenement& evenement) {
         }
         return true;
     }
+    // La rangée des chiffres choisit une pastille du nuancier ; C la suivante, Maj+C la précédente.
+    if (const auto emplacement = nuancier_3d_pkg::emplacement_de_touche(evenement.touche)) {
+        editeur_.choisir_pinceau(*emplacement);
+        return true;
+    }
     switch (evenement.touche) {
+    case 'c': editeur_.pinceau_suivant(evenement.majuscule ? -1 : 1); break;
     case touches::ESPACE: editeur_.changer_etat_case(); break;
     case touches::RETOUR_ARRIERE: editeur_.decolorier(); break;
     case touches::DROITE: editeur_.deplacer_direction(direction::droite); break;
@@ -110,6 +117,11 @@ bool recepteur_grille_editeur::accepter(evenement_pkg::evenement& evenement) {
         } else if (nom == "deplacer_curseur") {
             editeur_.deplacer_xy(*c);
         }
+        return true;
+    }
+    if (nom == nuancier_3d_pkg::action_choisir) {
+        if (!dessin) return false;
+        editeur_.choisir_pinceau(evenement.code);
         return true;
     }
     for (const action& a : actions) {
