@@ -30,7 +30,8 @@ const char* const USAGE =
     "                [--unique [--essais K] | --conception [--contenu]]\n"
     "  IMAGE : dessin texte ('.' vide, '#' peint, '1' à '9' et 'a' à 'c' les couleurs 1 à 12, lignes de palette\n"
     "  « 2 = #RRGGBB » et « fond = #RRGGBB » après le dessin) ou PNG. Un PNG tout en gris est en noir et blanc ;\n"
-    "  sinon chaque pixel prend la plus proche des couleurs d'une palette : les siennes s'il en a au plus K,\n"
+    "  sinon les couleurs à moins de 30 l'une de l'autre (RGB) sont confondues, puis chaque pixel prend la plus\n"
+    "  proche des couleurs d'une palette : les siennes s'il en reste au plus K,\n"
     "  sinon K couleurs réduites (coupes de variance puis k-moyennes) ; le fond est la transparence, ou à défaut\n"
     "  la couleur la plus claire. --couleurs K (1 à 12, 12 par défaut) plafonne la palette et lit en couleurs\n"
     "  un PNG gris.";

@@ -13,6 +13,9 @@ using palette_pkg::rgb;
 namespace {
 
 constexpr int PASSES_K_MOYENNES = 8;
+// Deux couleurs plus proches que cela (distance dans l'espace RGB) se confondent sur une tuile : le joueur ne
+// pourrait pas les distinguer, elles ne font qu'une couleur de la grille.
+constexpr long long ECART_DISCERNABLE = 30;
 
 int composante(const rgb& c, int k) { return k == 0 ? c.r : k == 1 ? c.g : c.b; }
 
@@ -125,6 +128,33 @@ std::vector<rgb> coupes(std::vector<teinte>& h, int n) {
     return centres;
 }
 
+// Regroupe les couleurs indiscernables autour des plus employées : chaque groupe devient sa couleur moyenne, avec
+// tous ses pixels.
+std::vector<teinte> confondre_les_proches(const std::vector<teinte>& h) {
+    std::vector<std::size_t> ordre(h.size());
+    for (std::size_t i = 0; i < h.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return h[a].pixels > h[b].pixels; });
+    std::vector<std::vector<std::size_t>> groupes;
+    for (const std::size_t i : ordre) {
+        const auto groupe = std::find_if(groupes.begin(), groupes.end(), [&](const std::vector<std::size_t>& g) {
+            return distance2(h[g.front()].couleur, h[i].couleur) < ECART_DISCERNABLE * ECART_DISCERNABLE;
+        });
+        if (groupe == groupes.end()) {
+            groupes.push_back({i});
+        } else {
+            groupe->push_back(i);
+        }
+    }
+    std::vector<teinte> r;
+    for (const auto& g : groupes) {
+        long long pixels = 0;
+        for (const std::size_t i : g) pixels += h[i].pixels;
+        r.push_back({moyenne(h, g), pixels});
+    }
+    std::sort(r.begin(), r.end(), [](const teinte& a, const teinte& b) { return avant(a.couleur, b.couleur); });
+    return r;
+}
+
 }  // namespace
 
 std::size_t plus_proche(const std::vector<rgb>& palette, const rgb& c) {
@@ -138,6 +168,7 @@ std::size_t plus_proche(const std::vector<rgb>& palette, const rgb& c) {
 std::vector<rgb> reduire(std::vector<teinte> h, int n) {
     // Rangé par couleur : l'ordre d'arrivée ne change rien.
     std::sort(h.begin(), h.end(), [](const teinte& a, const teinte& b) { return avant(a.couleur, b.couleur); });
+    h = confondre_les_proches(h);
     if (static_cast<int>(h.size()) <= n) {
         std::vector<rgb> propres;
         for (const teinte& t : h) propres.push_back(t.couleur);

@@ -69,6 +69,12 @@ TEST(Couleurs, PngReduitASaPalette) {
     for (auto& p : transparente) p = p == BLANC ? TRANSPARENT : p == BLEU ? BLANC : p;
     const std::vector<pixel> grise{NOIR, GRIS, BLANC, BLANC, NOIR, GRIS, BLANC, BLANC,
                                    NOIR, GRIS, BLANC, BLANC, NOIR, GRIS, BLANC, BLANC};
+    // Deux rouges qu'un joueur ne distinguerait pas : une seule couleur, leur moyenne pondérée par leurs pixels.
+    const pixel PRESQUE_ROUGE{212, 42, 42, 255}, ROUGE_MOYEN{204, 34, 34, 255};
+    const std::vector<pixel> nuances{BLANC, ROUGE, ROUGE,         BLANC,  //
+                                     BLEU,  ROUGE, PRESQUE_ROUGE, BLANC,  //
+                                     BLEU,  ROUGE, PRESQUE_ROUGE, BLANC,  //
+                                     BLANC, BLANC, BLANC,         BLANC};
     struct cas {
         std::string nom;
         std::vector<pixel> pixels;
@@ -82,6 +88,7 @@ TEST(Couleurs, PngReduitASaPalette) {
              {"transparente", transparente, {}, ".11.\n2113\n2..3\n2..3\n", {ROUGE, VERT, BLANC}, {}},
              {"grise", grise, {}, "00..\n00..\n00..\n00..\n", {}, {}},
              {"grise_imposee", grise, 2, "12..\n12..\n12..\n12..\n", {NOIR, GRIS}, BLANC},
+             {"nuances_confondues", nuances, {}, ".11.\n211.\n211.\n....\n", {ROUGE_MOYEN, BLEU}, BLANC},
          }) {
         SCOPED_TRACE(c.nom);
         ecrire_png(c.nom + ".png", 4, c.pixels);
