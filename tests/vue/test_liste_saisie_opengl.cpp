@@ -154,7 +154,7 @@ TEST_F(ListeSaisieOpenGL, LaListeMontreSesNomsEtLaSourisChoisitUneLigne) {
 // Le nom courant montre sa précision sur une ligne dessous et son image à gauche de « OK », la ligne du haut de
 // l'image en haut ; ses voisins gardent leur précision entre parenthèses et ne montrent pas d'image.
 TEST_F(ListeSaisieOpenGL, LeNomCourantMontreSonImageEtSaPrecisionDessous) {
-    vignette_pkg::vignette coin_haut_gauche{2, {false, false, true, false}};
+    vignette_pkg::vignette coin_haut_gauche{2, {false, false, true, false}, {}, {}};
     auto liste = std::make_shared<liste_deroulante_3d_pkg::liste_affichable>();
     liste->initialiser("comptes/", [&](const std::string& nom) {
         return liste_deroulante_3d_pkg::liste_affichable::etiquette{
