@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "conception.hpp"
+#include "conception_pkg.hpp"
 
 namespace {
 
@@ -18,12 +18,12 @@ std::vector<float> aleas_du_contenu() {
 }
 
 void concevoir_plein(benchmark::State& etat, int cote, int complexite) {
-    const dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
+    const dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
     const auto suite = aleas_du_contenu();
     std::size_t chemins = 0;
     for (auto _ : etat) {
         aleatoire_pkg::source_suite source(suite);
-        chemins = conception::concevoir(d, complexite, source).size();
+        chemins = conception_pkg::concevoir(d, complexite, source).size();
     }
     etat.counters["chemins"] = static_cast<double>(chemins);
 }
@@ -31,7 +31,7 @@ void concevoir_plein(benchmark::State& etat, int cote, int complexite) {
 // Des anneaux concentriques de cinq cases de large, six couleurs tour à tour : beaucoup de frontières entre
 // couleurs, où les chemins s'arrêtent.
 void concevoir_anneaux(benchmark::State& etat, int cote, int complexite) {
-    dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
+    dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
     d.couleurs.resize(d.cases.size());
     for (int x = 1; x <= cote; ++x) {
         for (int y = 1; y <= cote; ++y) {
@@ -44,7 +44,7 @@ void concevoir_anneaux(benchmark::State& etat, int cote, int complexite) {
     std::size_t chemins = 0;
     for (auto _ : etat) {
         aleatoire_pkg::source_suite source(suite);
-        chemins = conception::concevoir(d, complexite, source).size();
+        chemins = conception_pkg::concevoir(d, complexite, source).size();
     }
     etat.counters["chemins"] = static_cast<double>(chemins);
 }

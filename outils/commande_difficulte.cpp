@@ -8,7 +8,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "bilan.hpp"
+#include "bilan_pkg.hpp"
 #include "chargement_fichier.hpp"
 #include "difficulte_pkg.hpp"
 #include "erreur_pkg.hpp"
@@ -21,18 +21,18 @@ const char* const USAGE = "usage : difficulte FICHIER | difficulte --tableau DOS
 
 struct grille_mesuree {
     int cote = 0;
-    bilan::bilan_chemins chemins;
+    bilan_pkg::bilan_chemins chemins;
     double seules_evitables = 0.0;
     difficulte_pkg::mesure mesure;
 };
 
 grille_mesuree mesurer_fichier(const std::string& fichier) {
     const auto g = chargement_fichier::charger(fichier, false).grille;
-    const auto solution = bilan::routes(*g);
+    const auto solution = bilan_pkg::routes(*g);
     grille_mesuree r;
     r.cote = g->taille();
-    r.chemins = bilan::faire_bilan(solution);
-    r.seules_evitables = bilan::part_cases_seules_evitables(solution, bilan::dessin_couvert(*g));
+    r.chemins = bilan_pkg::faire_bilan(solution);
+    r.seules_evitables = bilan_pkg::part_cases_seules_evitables(solution, bilan_pkg::dessin_couvert(*g));
     r.mesure = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(*g), solution);
     return r;
 }

@@ -10,16 +10,16 @@
 #include <optional>
 
 #include "aleatoire_pkg.hpp"
-#include "bilan.hpp"
-#include "conception.hpp"
-#include "dessin.hpp"
+#include "bilan_pkg.hpp"
+#include "conception_pkg.hpp"
+#include "lecture_dessin_pkg.hpp"
 #include "editeur_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "fichier_xml_pkg.hpp"
 #include "lecture_fichier_pkg.hpp"
 #include "solveur_pkg.hpp"
 #include "sortie_verifiee.hpp"
-#include "unicite.hpp"
+#include "unicite_pkg.hpp"
 
 namespace commande_generer {
 
@@ -112,7 +112,7 @@ int lire_essais(const std::optional<std::string>& texte) {
 }
 
 // Grille de l'éditeur dont seules les cases du dessin restent peintes, chacune de sa couleur, avec la palette.
-editeur_pkg::editeur editeur_dessine(const dessin::dessin_peint& d, const std::string& nom) {
+editeur_pkg::editeur editeur_dessine(const dessin_pkg::dessin_peint& d, const std::string& nom) {
     editeur_pkg::editeur e;
     e.initialiser(d.cote, nom);
     e.obtenir_grille()->definir_palette(d.palette);
@@ -128,12 +128,12 @@ editeur_pkg::editeur editeur_dessine(const dessin::dessin_peint& d, const std::s
 
 // Le verdict vient de la preuve par groupes du générateur : le solveur seul, qui explore le produit
 // des hésitations de toutes les régions, n'en viendrait pas à bout sur les grandes grilles difficiles.
-void ecrire_bilan(const grille_pkg::grille& g, const dessin::dessin_peint& d, std::ostream& erreurs) {
-    const bool unique = unicite::prouver_unique(solveur_pkg::depuis_grille(g), unicite::NOEUDS_PAR_GROUPE);
-    const auto chemins = bilan::routes(g);
-    const auto b = bilan::faire_bilan(chemins);
+void ecrire_bilan(const grille_pkg::grille& g, const dessin_pkg::dessin_peint& d, std::ostream& erreurs) {
+    const bool unique = unicite_pkg::prouver_unique(solveur_pkg::depuis_grille(g), unicite_pkg::NOEUDS_PAR_GROUPE);
+    const auto chemins = bilan_pkg::routes(g);
+    const auto b = bilan_pkg::faire_bilan(chemins);
     erreurs << "chemins : " << b.chemins << ", cases seules : " << std::lround(100 * b.part_cases_seules)
-            << " % (hors cases isolées : " << std::lround(100 * bilan::part_cases_seules_evitables(chemins, d))
+            << " % (hors cases isolées : " << std::lround(100 * bilan_pkg::part_cases_seules_evitables(chemins, d))
             << " %), longueur moyenne : " << std::round(b.longueur_moyenne * 100) / 100 << ", solveur : " << (unique ? "solution unique" : "unicité non prouvée") << '\n';
 }
 
@@ -171,7 +171,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     try {
         const options o = lire_options(arguments);
         if (o.sortie) fichier_xml_pkg::cible_ecriture(*o.sortie);  // une cible refusée l'est avant le calcul
-        const dessin::dessin_peint d = dessin::lire(o.image, lire_couleurs(o.couleurs));
+        const dessin_pkg::dessin_peint d = lecture_dessin_pkg::lire(o.image, lire_couleurs(o.couleurs));
         // Sans case peinte, la grille écrite n'aurait aucun chemin et ne se chargerait pas.
         if (std::find(d.cases.begin(), d.cases.end(), true) == d.cases.end()) {
             throw refus(o.image + " : aucune case peinte, rien à générer");
@@ -185,7 +185,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
         int code = 0;
         editeur_pkg::editeur e = editeur_dessine(d, nom);
         if (o.conception) {
-            conception::poser_chemins(*e.obtenir_grille(), conception::concevoir(d, o.complexite, *source), d);
+            conception_pkg::poser_chemins(*e.obtenir_grille(), conception_pkg::concevoir(d, o.complexite, *source), d);
             ecrire_bilan(*e.obtenir_grille(), d, erreurs);
         } else if (o.unique) {
             // Nouvelle génération avec les nombres suivants, jusqu'à une grille à solution unique ; la
@@ -217,7 +217,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
         return sortie_verifiee::CODE_ECRITURE_IMPOSSIBLE;
     } catch (const refus& r) {
         erreurs << r.what() << '\n';
-    } catch (const dessin::dessin_invalide& r) {
+    } catch (const lecture_dessin_pkg::dessin_invalide& r) {
         erreurs << r.what() << '\n';
     } catch (const erreur_pkg::erreur& r) {
         erreurs << r.what() << '\n';

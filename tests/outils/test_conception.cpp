@@ -6,20 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "bilan.hpp"
+#include "bilan_pkg.hpp"
 #include "commande_generer.hpp"
 #include "commande_resoudre.hpp"
-#include "conception.hpp"
+#include "conception_pkg.hpp"
 #include "editeur_pkg.hpp"
 #include "outils_modele.hpp"
-#include "unicite.hpp"
+#include "unicite_pkg.hpp"
 
 using outils_modele::repertoire_temporaire;
 
 namespace {
 
-dessin::dessin_peint dessin_au_hasard(std::mt19937& alea, int cote) {
-    dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};
+dessin_pkg::dessin_peint dessin_au_hasard(std::mt19937& alea, int cote) {
+    dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};
     const float densite = std::uniform_real_distribution<float>(0.4f, 1.0f)(alea);
     for (std::size_t i = 0; i < d.cases.size(); ++i) d.cases[i] = std::uniform_real_distribution<float>(0, 1)(alea) < densite;
     return d;
@@ -31,7 +31,7 @@ TEST(Conception, CouvertureExacteLongueursEtSolutionUnique) {
         const int cote = 3 + static_cast<int>(alea() % 10), complexite = 4 + static_cast<int>(alea() % 8);
         const auto d = dessin_au_hasard(alea, cote);
         aleatoire_pkg::source_suite source({0.1f, 0.7f, 0.4f, 0.95f, 0.25f});
-        const auto chemins = conception::concevoir(d, complexite, source);
+        const auto chemins = conception_pkg::concevoir(d, complexite, source);
 
         std::set<std::pair<int, int>> couvertes;
         for (const auto& c : chemins) {
@@ -48,7 +48,7 @@ TEST(Conception, CouvertureExacteLongueursEtSolutionUnique) {
 
         grille_pkg::grille g(cote);
         g.initialiser("c");
-        conception::poser_chemins(g, chemins);
+        conception_pkg::poser_chemins(g, chemins);
         for (const auto& c : chemins) {
             for (const auto& bout : {c.front(), c.back()}) {
                 const auto terminale = std::dynamic_pointer_cast<case_terminale_pkg::case_terminale>(g.rend_case(bout));
@@ -62,11 +62,11 @@ TEST(Conception, CouvertureExacteLongueursEtSolutionUnique) {
 }
 
 TEST(Conception, DesCheminsPlusLongsQueCeuxDeLEditeur) {
-    dessin::dessin_peint d{12, std::vector<bool>(144)};
+    dessin_pkg::dessin_peint d{12, std::vector<bool>(144)};
     for (int x = 1; x <= 12; ++x)
         for (int y = 1; y <= 12; ++y) d.cases[static_cast<std::size_t>((x - 1) * 12 + y - 1)] = (x - 6.5) * (x - 6.5) + (y - 6.5) * (y - 6.5) <= 30;
     aleatoire_pkg::source_suite source({0.3f, 0.6f, 0.9f});
-    const auto conception = bilan::faire_bilan(conception::concevoir(d, 10, source));
+    const auto conception = bilan_pkg::faire_bilan(conception_pkg::concevoir(d, 10, source));
 
     editeur_pkg::editeur e;
     e.initialiser(12, "disque");
@@ -80,7 +80,7 @@ TEST(Conception, DesCheminsPlusLongsQueCeuxDeLEditeur) {
         for (int i = 1; i <= l->elem->longueur(); ++i) r.push_back(l->elem->nieme_coord(i));
         chemins_editeur.push_back(r);
     }
-    const auto editeur = bilan::faire_bilan(chemins_editeur);
+    const auto editeur = bilan_pkg::faire_bilan(chemins_editeur);
     EXPECT_LT(conception.part_cases_seules, editeur.part_cases_seules);
     EXPECT_GT(conception.longueur_moyenne, editeur.longueur_moyenne);
 }
@@ -88,16 +88,16 @@ TEST(Conception, DesCheminsPlusLongsQueCeuxDeLEditeur) {
 // Le même dessin et la même suite de nombres donnent les mêmes chemins, aussi au-delà de la
 // complexité de l'éditeur ; chaque grille écrite passe la preuve d'unicité par groupes.
 TEST(Conception, MemeSuiteMemesChemins) {
-    dessin::dessin_peint d{20, std::vector<bool>(400)};
+    dessin_pkg::dessin_peint d{20, std::vector<bool>(400)};
     for (int x = 1; x <= 20; ++x)
         for (int y = 1; y <= 20; ++y) d.cases[static_cast<std::size_t>((x - 1) * 20 + y - 1)] = (x - 10.5) * (x - 10.5) + (y - 10.5) * (y - 10.5) <= 81;
     const std::vector<float> suite{0.15f, 0.85f, 0.4f, 0.6f, 0.05f};
     aleatoire_pkg::source_suite s1(suite), s2(suite);
-    const auto premiers = conception::concevoir(d, 20, s1);
-    EXPECT_EQ(premiers, conception::concevoir(d, 20, s2));
+    const auto premiers = conception_pkg::concevoir(d, 20, s1);
+    EXPECT_EQ(premiers, conception_pkg::concevoir(d, 20, s2));
     EXPECT_TRUE(std::all_of(premiers.begin(), premiers.end(), [](const auto& c) { return c.size() <= 20; }));
-    EXPECT_GT(bilan::faire_bilan(premiers).longueur_moyenne, 5.0);
-    EXPECT_TRUE(unicite::prouver_unique(unicite::probleme_de(20, premiers), unicite::NOEUDS_PAR_GROUPE));
+    EXPECT_GT(bilan_pkg::faire_bilan(premiers).longueur_moyenne, 5.0);
+    EXPECT_TRUE(unicite_pkg::prouver_unique(unicite_pkg::probleme_de(20, premiers), unicite_pkg::NOEUDS_PAR_GROUPE));
 }
 
 // Douze dominos en anneau autour d'un carré de « 1 » : deux façons de les apparier, qui ne se voient
@@ -111,11 +111,11 @@ TEST(Unicite, AnneauDeDominosEtGrilleUnique) {
     anneau.push_back({{3, 2}});
     anneau.push_back({{2, 3}});
     anneau.push_back({{3, 3}});
-    EXPECT_FALSE(unicite::prouver_unique(unicite::probleme_de(4, anneau), unicite::NOEUDS_PAR_GROUPE));
-    EXPECT_EQ(solveur_pkg::resoudre(unicite::probleme_de(4, anneau)).nombre_solutions, 2);
+    EXPECT_FALSE(unicite_pkg::prouver_unique(unicite_pkg::probleme_de(4, anneau), unicite_pkg::NOEUDS_PAR_GROUPE));
+    EXPECT_EQ(solveur_pkg::resoudre(unicite_pkg::probleme_de(4, anneau)).nombre_solutions, 2);
 
     const std::vector<solveur_pkg::route> ouvert{{{1, 1}, {2, 1}}, {{4, 4}}, {{2, 2}, {2, 3}, {2, 4}}};
-    EXPECT_TRUE(unicite::prouver_unique(unicite::probleme_de(4, ouvert), unicite::NOEUDS_PAR_GROUPE));
+    EXPECT_TRUE(unicite_pkg::prouver_unique(unicite_pkg::probleme_de(4, ouvert), unicite_pkg::NOEUDS_PAR_GROUPE));
 }
 
 struct sortie_commande {

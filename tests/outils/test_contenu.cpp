@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bilan.hpp"
+#include "bilan_pkg.hpp"
 #include "chargement_fichier.hpp"
 #include "commande_generer.hpp"
 #include "difficulte_pkg.hpp"
@@ -30,7 +30,7 @@ grille_pkg::grille_ptr grille_de_campagne(int niveau, int face) {
 
 // Part des chemins d'une case, sans compter les cases du dessin qui n'ont aucune voisine dessinée de leur couleur.
 double part_cases_seules(const grille_pkg::grille& g) {
-    return bilan::part_cases_seules_evitables(bilan::routes(g), bilan::dessin_couvert(g));
+    return bilan_pkg::part_cases_seules_evitables(bilan_pkg::routes(g), bilan_pkg::dessin_couvert(g));
 }
 
 TEST(ContenuLivre, ChaqueGrilleSeChargeNAQuUneSolutionEtPeuDeCheminsDUneCase) {
@@ -72,7 +72,7 @@ TEST(ContenuLivre, LaCampagneMonteEnDifficulte) {
         double somme = 0.0, note_precedente = 0.0, longueur = 0.0, regle1 = 0.0;
         for (int face = 1; face <= 6; ++face) {
             const auto g = grille_de_campagne(niveau, face);
-            const auto solution = bilan::routes(*g);
+            const auto solution = bilan_pkg::routes(*g);
             const auto m = difficulte_pkg::mesurer(solveur_pkg::depuis_grille(*g), solution);
             EXPECT_FALSE(m.contradiction);
             // Les faces sont rangées par la note que l'atelier écrit, à un dixième près.
@@ -81,7 +81,7 @@ TEST(ContenuLivre, LaCampagneMonteEnDifficulte) {
             note_precedente = note;
             somme += m.score;
             regle1 += m.part_regle1;
-            longueur += bilan::faire_bilan(solution).longueur_moyenne;
+            longueur += bilan_pkg::faire_bilan(solution).longueur_moyenne;
             grilles_a_essais += niveau >= 8 && m.profondeur > 0;
         }
         EXPECT_GT(somme / 6, moyenne_precedente) << "niveau " << niveau;

@@ -15,10 +15,10 @@
 #include "commande_indice.hpp"
 #include "commande_resoudre.hpp"
 #include "commande_verifier.hpp"
-#include "conception.hpp"
-#include "dessin.hpp"
+#include "conception_pkg.hpp"
+#include "lecture_dessin_pkg.hpp"
 #include "outils_modele.hpp"
-#include "unicite.hpp"
+#include "unicite_pkg.hpp"
 
 using outils_modele::repertoire_temporaire;
 using palette_pkg::rgb;
@@ -43,7 +43,7 @@ void ecrire_png(const std::string& nom, int cote, const std::vector<pixel>& pixe
 }
 
 // Les couleurs d'un dessin ligne par ligne depuis le haut, comme un dessin texte ('.', puis 1 à 9).
-std::string en_texte(const dessin::dessin_peint& d) {
+std::string en_texte(const dessin_pkg::dessin_peint& d) {
     std::string s;
     for (int y = d.cote; y >= 1; --y) {
         for (int x = 1; x <= d.cote; ++x) s += d.peinte(x, y) ? static_cast<char>('0' + d.couleur(x, y)) : '.';
@@ -92,7 +92,7 @@ TEST(Couleurs, PngReduitASaPalette) {
          }) {
         SCOPED_TRACE(c.nom);
         ecrire_png(c.nom + ".png", 4, c.pixels);
-        const dessin::dessin_peint d = dessin::lire(c.nom + ".png", c.couleurs_max);
+        const dessin_pkg::dessin_peint d = lecture_dessin_pkg::lire(c.nom + ".png", c.couleurs_max);
         EXPECT_EQ(en_texte(d), c.attendu);
         ASSERT_EQ(d.palette.nombre(), static_cast<int>(c.palette.size()));
         for (std::size_t i = 0; i < c.palette.size(); ++i)
@@ -119,7 +119,7 @@ TEST(Couleurs, PngReduitParCoupeMediane) {
         }
     }
     ecrire_png("bruit.png", 12, pixels);
-    const dessin::dessin_peint d = dessin::lire("bruit.png", 3);
+    const dessin_pkg::dessin_peint d = lecture_dessin_pkg::lire("bruit.png", 3);
     ASSERT_EQ(d.palette.nombre(), 3);
     ASSERT_TRUE(d.palette.fond());
     EXPECT_GT(palette_pkg::luminance(*d.palette.fond()), 0.9);
@@ -163,7 +163,7 @@ TEST(Couleurs, DessinTexte) {
          }) {
         SCOPED_TRACE(c.texte);
         repertoire_temporaire::ecrire("d.txt", c.texte);
-        const dessin::dessin_peint d = dessin::lire("d.txt");
+        const dessin_pkg::dessin_peint d = lecture_dessin_pkg::lire("d.txt");
         std::string vu = en_texte(d);
         for (char& car : vu) car = car == '0' + 11 ? 'b' : car;
         EXPECT_EQ(vu, c.attendu);
@@ -202,9 +202,9 @@ TEST(Couleurs, DessinsRefuses) {
     }
 }
 
-dessin::dessin_peint dessin_de(const std::vector<std::string>& lignes, bool en_couleurs) {
+dessin_pkg::dessin_peint dessin_de(const std::vector<std::string>& lignes, bool en_couleurs) {
     const int cote = static_cast<int>(lignes.size());
-    dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};
+    dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};
     if (en_couleurs) d.couleurs.assign(d.cases.size(), 0);
     for (int rang = 0; rang < cote; ++rang) {
         for (int colonne = 0; colonne < cote; ++colonne) {
@@ -220,7 +220,7 @@ dessin::dessin_peint dessin_de(const std::vector<std::string>& lignes, bool en_c
     return d;
 }
 
-std::vector<int> couleurs_des(const std::vector<solveur_pkg::route>& chemins, const dessin::dessin_peint& d) {
+std::vector<int> couleurs_des(const std::vector<solveur_pkg::route>& chemins, const dessin_pkg::dessin_peint& d) {
     std::vector<int> couleurs;
     for (const auto& c : chemins) couleurs.push_back(d.couleur(c.front().x, c.front().y));
     return couleurs;
@@ -247,23 +247,23 @@ TEST(Couleurs, LaCouleurLeveUneAmbiguite) {
              {{"111111", "222222", "111111", "222222", "......", "......"}, 6},
          }) {
         SCOPED_TRACE(lignes.front());
-        const dessin::dessin_peint d = dessin_de(lignes, true);
+        const dessin_pkg::dessin_peint d = dessin_de(lignes, true);
         aleatoire_pkg::source_suite source({0.3f, 0.8f, 0.55f, 0.1f});
-        const auto chemins = conception::concevoir(d, complexite, source);
+        const auto chemins = conception_pkg::concevoir(d, complexite, source);
         for (const auto& c : chemins) {
             for (const auto& p : c) EXPECT_EQ(d.couleur(p.x, p.y), d.couleur(c.front().x, c.front().y));
         }
         grille_pkg::grille g(d.cote);
         g.initialiser("c");
-        conception::poser_chemins(g, chemins, d);
+        conception_pkg::poser_chemins(g, chemins, d);
         EXPECT_EQ(g.obtenir_palette(), d.palette);
         const auto avec = solveur_pkg::depuis_grille(g);
-        EXPECT_EQ(terminales(avec), terminales(unicite::probleme_de(d.cote, chemins, couleurs_des(chemins, d))));
+        EXPECT_EQ(terminales(avec), terminales(unicite_pkg::probleme_de(d.cote, chemins, couleurs_des(chemins, d))));
         EXPECT_EQ(solveur_pkg::resoudre(avec).nombre_solutions, 1);
-        EXPECT_TRUE(unicite::prouver_unique(avec, unicite::NOEUDS_PAR_GROUPE));
-        const auto sans = unicite::probleme_de(d.cote, chemins);
+        EXPECT_TRUE(unicite_pkg::prouver_unique(avec, unicite_pkg::NOEUDS_PAR_GROUPE));
+        const auto sans = unicite_pkg::probleme_de(d.cote, chemins);
         EXPECT_EQ(solveur_pkg::resoudre(sans).nombre_solutions, 2);
-        EXPECT_FALSE(unicite::prouver_unique(sans, unicite::NOEUDS_PAR_GROUPE));
+        EXPECT_FALSE(unicite_pkg::prouver_unique(sans, unicite_pkg::NOEUDS_PAR_GROUPE));
     }
 }
 
@@ -273,8 +273,8 @@ TEST(Couleurs, UneSeuleCouleurCommeEnNoirEtBlanc) {
                                           "11111111", "111..111", ".111111.", "..1111.."};
     const std::vector<float> suite{0.7f, 0.2f, 0.45f, 0.9f, 0.05f};
     aleatoire_pkg::source_suite s1(suite), s2(suite);
-    EXPECT_EQ(conception::concevoir(dessin_de(lignes, true), 10, s1),
-              conception::concevoir(dessin_de(lignes, false), 10, s2));
+    EXPECT_EQ(conception_pkg::concevoir(dessin_de(lignes, true), 10, s1),
+              conception_pkg::concevoir(dessin_de(lignes, false), 10, s2));
 
     repertoire_temporaire rep;
     std::string noir_et_blanc = "8\n", couleur = "8\n";

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "commande_difficulte.hpp"
-#include "conception.hpp"
+#include "conception_pkg.hpp"
 #include "difficulte_pkg.hpp"
 #include "outils_modele.hpp"
 
@@ -88,10 +88,10 @@ TEST(Difficulte, LesDeductionsRespectentLaSolution) {
     std::mt19937 alea(11);
     for (int essai = 0; essai < 20; ++essai) {
         const int cote = 4 + static_cast<int>(alea() % 6);
-        dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};
+        dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};
         for (std::size_t i = 0; i < d.cases.size(); ++i) d.cases[i] = alea() % 10 < 8;
         aleatoire_pkg::source_suite source({0.3f, 0.8f, 0.1f, 0.55f});
-        const auto g = depuis_solution(cote, conception::concevoir(d, 9, source));
+        const auto g = depuis_solution(cote, conception_pkg::concevoir(d, 9, source));
 
         deduction_pkg::moteur m(g.probleme);
         ASSERT_TRUE(m.propager(deduction_pkg::regles::cases_communes)) << "essai " << essai;

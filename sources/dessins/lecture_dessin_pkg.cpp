@@ -1,10 +1,10 @@
-// Lecture des dessins : image texte, l'image PNG étant lue par dessin_png.cpp.
+// Lecture des dessins : image texte, l'image PNG étant lue par dessin_png_pkg.cpp.
 //
 // Image texte : le côté, puis une ligne par rangée de cases, celle du haut d'abord : '.' non peinte, '#' peinte,
 // ou une couleur de 1 à 12 ('1' à '9', puis 'a', 'b', 'c' ; '#' est la couleur 1). Puis, facultatives, des lignes
 // de palette « 2 = #RRGGBB » (le caractère de la couleur) et « fond = #RRGGBB ». Un dessin de '#' seuls sans
 // palette reste en noir et blanc ; une couleur sans ligne prend celle de la palette par défaut.
-#include "dessin.hpp"
+#include "lecture_dessin_pkg.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,16 +12,15 @@
 #include <set>
 #include <sstream>
 
-#include "dessin_png.hpp"
+#include "dessin_png_pkg.hpp"
 #include "fichier_xml_pkg.hpp"
 #include "lecture_fichier_pkg.hpp"
 
-namespace dessin {
+namespace lecture_dessin_pkg {
 
 namespace {
 
 constexpr int COTE_MINIMUM = 2;
-constexpr int COTE_MAXIMUM = 42;
 
 // Douze couleurs bien distinctes, pour un dessin texte qui ne donne pas les siennes.
 constexpr std::array<palette_pkg::rgb, palette_pkg::COULEURS_MAX> PALETTE_PAR_DEFAUT{{
@@ -136,8 +135,9 @@ dessin_peint lire_texte(std::istream& flux, const std::string& fichier, std::opt
 }  // namespace
 
 void verifier_cote(int cote, const std::string& fichier) {
-    if (cote < COTE_MINIMUM || cote > COTE_MAXIMUM) {
-        throw dessin_invalide(fichier + " : côté " + std::to_string(cote) + " hors de 2 à 42");
+    if (cote < COTE_MINIMUM || cote > COTE_MAXIMAL) {
+        throw dessin_invalide(fichier + " : côté " + std::to_string(cote) + " hors de 2 à " +
+                              std::to_string(COTE_MAXIMAL));
     }
 }
 
@@ -148,9 +148,9 @@ dessin_peint lire(const std::string& fichier, std::optional<int> couleurs_max) {
     } catch (const lecture_fichier_pkg::ERREUR_LECTURE_REFUSEE& e) {
         throw dessin_invalide(e.detail());
     }
-    if (contenu.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return lire_png(contenu, fichier, couleurs_max);
+    if (contenu.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return dessin_png_pkg::lire_png(contenu, fichier, couleurs_max);
     std::istringstream flux(contenu);
     return lire_texte(flux, fichier, couleurs_max);
 }
 
-}  // namespace dessin
+}  // namespace lecture_dessin_pkg

@@ -1,20 +1,13 @@
-// Dessin d'entrée du générateur : image texte ou image PNG, en noir et blanc ou en couleurs.
+// Dessin d'entrée des générateurs : les cases peintes d'un carré, en noir et blanc ou en couleurs.
 #pragma once
 
-#include <optional>
-#include <stdexcept>
-#include <string>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "palette_pkg.hpp"
 
-namespace dessin {
-
-// Refus d'un dessin, avec un message lisible.
-struct dessin_invalide : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+namespace dessin_pkg {
 
 struct dessin_peint {
     dessin_peint() = default;
@@ -36,9 +29,4 @@ private:
     std::size_t rang(int x, int y) const { return static_cast<std::size_t>((x - 1) * cote + (y - 1)); }
 };
 
-// Lit le fichier : PNG s'il en a la signature, image texte sinon. Côté de 2 à 42. couleurs_max (de 1 à 12) plafonne
-// la palette ; donné, il fait aussi lire en couleurs une image PNG toute en gris, et refuse un dessin texte qui a
-// plus de couleurs.
-dessin_peint lire(const std::string& fichier, std::optional<int> couleurs_max = std::nullopt);
-
-}  // namespace dessin
+}  // namespace dessin_pkg

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "dessin.hpp"
+#include "dessin_pkg.hpp"
 #include "grille_pkg.hpp"
 #include "solveur_pkg.hpp"
 
-namespace bilan {
+namespace bilan_pkg {
 
 struct bilan_chemins {
     int chemins = 0;
@@ -18,12 +18,12 @@ struct bilan_chemins {
 bilan_chemins faire_bilan(const std::vector<solveur_pkg::route>& chemins);
 
 // Part sur la vraie statistique de qualité : une case peinte sans voisine peinte de sa couleur est forcément seule.
-double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemins, const dessin::dessin_peint& d);
+double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemins, const dessin_pkg::dessin_peint& d);
 
 // Les chemins solution d'une grille, et le dessin qu'ils couvrent.
 std::vector<solveur_pkg::route> routes(const grille_pkg::grille& g);
-dessin::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::route>& chemins);
+dessin_pkg::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::route>& chemins);
 // Le dessin que couvre la solution de la grille, avec la couleur de ses terminales et sa palette.
-dessin::dessin_peint dessin_couvert(const grille_pkg::grille& g);
+dessin_pkg::dessin_peint dessin_couvert(const grille_pkg::grille& g);
 
-}  // namespace bilan
+}  // namespace bilan_pkg

@@ -6,7 +6,7 @@
 
 #include "solveur_pkg.hpp"
 
-namespace unicite {
+namespace unicite_pkg {
 
 // Problème vu du joueur : une terminale à chaque bout de chaque chemin (un « 1 » pour un chemin d'une case), de la
 // couleur du chemin (couleurs[i] pour chemins[i] ; sans couleurs, celle par défaut).
@@ -34,4 +34,4 @@ struct cadre {
 // Le plus petit carré dans une grille de côté taille qui contient la boîte [xmin, xmax] × [ymin, ymax].
 cadre carre_autour(int taille, int xmin, int ymin, int xmax, int ymax);
 
-}  // namespace unicite
+}  // namespace unicite_pkg

@@ -9,21 +9,21 @@
 // encore touchés, passe d'abord une preuve rapide sur une fenêtre (les chemins proches restent libres,
 // les autres cases peintes sont bouchées) : une seconde solution dans la fenêtre en est une de la
 // grille, la soudure est refusée. Les soudures du tour sont ensuite validées ensemble par une preuve
-// exacte (unicite.cpp) ; si elle échoue, on garde le plus long début du tour qui passe et l'on refuse la
+// exacte (unicite_pkg.cpp) ; si elle échoue, on garde le plus long début du tour qui passe et l'on refuse la
 // soudure suivante. On s'arrête quand un tour ne soude plus rien.
 //
 // Tout se décide sur des nombres de nœuds du solveur, jamais sur le temps : le résultat est le même
 // d'une exécution et d'une machine à l'autre.
-#include "conception.hpp"
+#include "conception_pkg.hpp"
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
 #include "case_terminale_pkg.hpp"
-#include "unicite.hpp"
+#include "unicite_pkg.hpp"
 
-namespace conception {
+namespace conception_pkg {
 
 using case_simple_pkg::coordonnees;
 using solveur_pkg::route;
@@ -54,7 +54,7 @@ struct soudure {
 // concernaient ses morceaux deviennent caducs), ses morceaux restent vides.
 class chantier {
 public:
-    chantier(const dessin::dessin_peint& d, int complexite) : t(d.cote), complexite(complexite), chemin_de(indices(t * t), -1) {
+    chantier(const dessin_pkg::dessin_peint& d, int complexite) : t(d.cote), complexite(complexite), chemin_de(indices(t * t), -1) {
         for (int x = 1; x <= t; ++x) {
             for (int y = 1; y <= t; ++y) {
                 if (!d.peinte(x, y)) continue;
@@ -136,7 +136,7 @@ public:
                 xmin = std::min(xmin, c.x), xmax = std::max(xmax, c.x), ymin = std::min(ymin, c.y), ymax = std::max(ymax, c.y);
             }
         }
-        const unicite::cadre f = unicite::carre_autour(t, std::max(1, xmin - MARGE_FENETRE), std::max(1, ymin - MARGE_FENETRE),
+        const unicite_pkg::cadre f = unicite_pkg::carre_autour(t, std::max(1, xmin - MARGE_FENETRE), std::max(1, ymin - MARGE_FENETRE),
                                                        std::min(t, xmax + MARGE_FENETRE), std::min(t, ymax + MARGE_FENETRE));
         solveur_pkg::probleme p{f.cote, {}};
         for (const int id : libres) {
@@ -156,7 +156,7 @@ public:
     }
 
     bool unique() const {
-        return unicite::prouver_unique(unicite::probleme_de(t, chemins, couleurs), unicite::NOEUDS_PAR_GROUPE);
+        return unicite_pkg::prouver_unique(unicite_pkg::probleme_de(t, chemins, couleurs), unicite_pkg::NOEUDS_PAR_GROUPE);
     }
 
     std::vector<route> chemins;
@@ -180,7 +180,7 @@ private:
 
 }  // namespace
 
-std::vector<route> concevoir(const dessin::dessin_peint& d, int complexite, aleatoire_pkg::source_uniforme& alea) {
+std::vector<route> concevoir(const dessin_pkg::dessin_peint& d, int complexite, aleatoire_pkg::source_uniforme& alea) {
     chantier c(d, complexite);
     std::set<decltype(soudure{}.cle())> refusees;  // entre chemins qui n'ont pas changé depuis
     for (;;) {
@@ -232,10 +232,10 @@ std::vector<route> concevoir(const dessin::dessin_peint& d, int complexite, alea
 }
 
 void poser_chemins(grille_pkg::grille& g, const std::vector<route>& chemins) {
-    poser_chemins(g, chemins, dessin::dessin_peint{});  // sans couleurs ni palette
+    poser_chemins(g, chemins, dessin_pkg::dessin_peint{});  // sans couleurs ni palette
 }
 
-void poser_chemins(grille_pkg::grille& g, const std::vector<route>& chemins, const dessin::dessin_peint& d) {
+void poser_chemins(grille_pkg::grille& g, const std::vector<route>& chemins, const dessin_pkg::dessin_peint& d) {
     g.liberer_cases();  // les cases peintes de l'éditeur sont occupées
     g.definir_palette(d.palette);
     for (const auto& c : chemins) {
@@ -256,4 +256,4 @@ void poser_chemins(grille_pkg::grille& g, const std::vector<route>& chemins, con
     g.liberer_cases();
 }
 
-}  // namespace conception
+}  // namespace conception_pkg

@@ -3,10 +3,10 @@
 // Une image dont chaque pixel opaque (alpha d'au moins 128) est un gris, ses trois composantes à au plus 32 l'une
 // de l'autre, est en noir et blanc : un pixel est peint quand il est opaque et plus sombre que le gris moyen
 // (luminance 0,299 R + 0,587 G + 0,114 B sous 128). Toute autre image, ou toute image quand le nombre de couleurs
-// est imposé, est en couleurs : les couleurs des pixels opaques sont réduites à une palette (quantification.hpp).
+// est imposé, est en couleurs : les couleurs des pixels opaques sont réduites à une palette (quantification_pkg.hpp).
 // Le fond est la transparence si l'image a un pixel transparent ; sinon, c'est la plus claire des couleurs de la
 // palette, qui devient le fond de la grille. Chaque autre pixel prend la couleur la plus proche de la palette.
-#include "dessin_png.hpp"
+#include "dessin_png_pkg.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,13 +17,17 @@
 #include <SDL_image.h>
 
 #include "entetes_media_pkg.hpp"
-#include "quantification.hpp"
+#include "lecture_dessin_pkg.hpp"
+#include "quantification_pkg.hpp"
 
-namespace dessin {
+namespace dessin_png_pkg {
+
+using dessin_pkg::dessin_peint;
+using lecture_dessin_pkg::dessin_invalide;
+using lecture_dessin_pkg::verifier_cote;
 
 namespace {
 
-constexpr int COTE_MAXIMUM = 42;
 constexpr int ECART_GRIS = 32;
 
 struct liberer_surface {
@@ -71,15 +75,15 @@ void peindre_en_couleurs(dessin_peint& d, const SDL_Surface& rgba, int couleurs_
         else
             transparence = true;
     });
-    std::vector<quantification::teinte> histogramme;
+    std::vector<quantification_pkg::teinte> histogramme;
     for (const auto& [c, n] : pixels_par_couleur)
         histogramme.push_back({{std::get<0>(c), std::get<1>(c), std::get<2>(c)}, n});
     // Sans transparence, le fond est l'une des couleurs réduites : une place de plus.
-    const std::vector<rgb> centres = quantification::reduire(histogramme, couleurs_max + (transparence ? 0 : 1));
+    const std::vector<rgb> centres = quantification_pkg::reduire(histogramme, couleurs_max + (transparence ? 0 : 1));
     std::map<std::tuple<unsigned char, unsigned char, unsigned char>, std::size_t> centre_de;
     std::vector<long long> pixels_du_centre(centres.size(), 0);
     for (const auto& t : histogramme) {
-        const std::size_t c = quantification::plus_proche(centres, t.couleur);
+        const std::size_t c = quantification_pkg::plus_proche(centres, t.couleur);
         centre_de[{t.couleur.r, t.couleur.g, t.couleur.b}] = c;
         pixels_du_centre[c] += t.pixels;
     }
@@ -119,9 +123,10 @@ dessin_peint lire_png(const std::string& contenu, const std::string& fichier, st
     // demanderait 17 Go.
     const auto taille = entetes_media_pkg::dimensions_png(contenu);
     if (!taille) throw dessin_invalide(fichier + " : en-tête PNG illisible");
-    if (std::max(taille->largeur, taille->hauteur) > static_cast<std::uint32_t>(COTE_MAXIMUM)) {
+    if (std::max(taille->largeur, taille->hauteur) > static_cast<std::uint32_t>(lecture_dessin_pkg::COTE_MAXIMAL)) {
         throw dessin_invalide(fichier + " : image de " + std::to_string(taille->largeur) + " × " +
-                              std::to_string(taille->hauteur) + " pixels, côté hors de 2 à 42");
+                              std::to_string(taille->hauteur) + " pixels, côté hors de 2 à " +
+                              std::to_string(lecture_dessin_pkg::COTE_MAXIMAL));
     }
     SDL_RWops* flux = SDL_RWFromConstMem(contenu.data(), static_cast<int>(contenu.size()));
     const surface brute(flux != nullptr ? IMG_LoadPNG_RW(flux) : nullptr);
@@ -139,4 +144,4 @@ dessin_peint lire_png(const std::string& contenu, const std::string& fichier, st
     return d;
 }
 
-}  // namespace dessin
+}  // namespace dessin_png_pkg

@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "aleatoire_pkg.hpp"
-#include "dessin.hpp"
+#include "dessin_pkg.hpp"
 #include "grille_pkg.hpp"
 #include "solveur_pkg.hpp"
 
-namespace conception {
+namespace conception_pkg {
 
 // Chemins d'au plus complexite cases couvrant exactement les cases peintes, chacun d'une seule couleur, solution
 // unique.
-std::vector<solveur_pkg::route> concevoir(const dessin::dessin_peint& d, int complexite,
+std::vector<solveur_pkg::route> concevoir(const dessin_pkg::dessin_peint& d, int complexite,
                                           aleatoire_pkg::source_uniforme& alea);
 
 // Pose les chemins sur une grille de cases simples : terminales aux bouts, chemins solution, cases libres.
 // Sans dessin, en noir et blanc ; avec, chaque chemin prend la couleur de ses cases et la grille la palette.
 void poser_chemins(grille_pkg::grille& g, const std::vector<solveur_pkg::route>& chemins);
 void poser_chemins(grille_pkg::grille& g, const std::vector<solveur_pkg::route>& chemins,
-                   const dessin::dessin_peint& d);
+                   const dessin_pkg::dessin_peint& d);
 
-}  // namespace conception
+}  // namespace conception_pkg

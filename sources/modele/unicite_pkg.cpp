@@ -5,13 +5,13 @@
 // donc en une solution de chaque groupe, chacune dans la zone de son groupe : si chaque groupe, seul
 // dans sa zone (toute autre case du carré bouchée par un « 1 »), n'a qu'une solution, la grille n'en a
 // qu'une. Le solveur n'explore plus le produit des hésitations de régions éloignées, mais leur somme.
-#include "unicite.hpp"
+#include "unicite_pkg.hpp"
 
 #include <algorithm>
 
 #include "deduction_pkg.hpp"
 
-namespace unicite {
+namespace unicite_pkg {
 
 solveur_pkg::probleme probleme_de(int cote, const std::vector<solveur_pkg::route>& chemins,
                                   const std::vector<int>& couleurs) {
@@ -67,4 +67,4 @@ bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe)
     return true;
 }
 
-}  // namespace unicite
+}  // namespace unicite_pkg

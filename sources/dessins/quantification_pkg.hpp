@@ -5,7 +5,7 @@
 
 #include "palette_pkg.hpp"
 
-namespace quantification {
+namespace quantification_pkg {
 
 // Une couleur de l'image et son nombre de pixels.
 struct teinte {
@@ -23,4 +23,4 @@ std::vector<palette_pkg::rgb> reduire(std::vector<teinte> histogramme, int n);
 // Rang de la couleur de la palette la plus proche de c (distance dans l'espace RGB ; la première à égalité).
 std::size_t plus_proche(const std::vector<palette_pkg::rgb>& palette, const palette_pkg::rgb& c);
 
-}  // namespace quantification
+}  // namespace quantification_pkg

@@ -1,7 +1,7 @@
 // Bilan des chemins d'une grille.
-#include "bilan.hpp"
+#include "bilan_pkg.hpp"
 
-namespace bilan {
+namespace bilan_pkg {
 
 bilan_chemins faire_bilan(const std::vector<solveur_pkg::route>& chemins) {
     bilan_chemins b;
@@ -17,7 +17,7 @@ bilan_chemins faire_bilan(const std::vector<solveur_pkg::route>& chemins) {
     return b;
 }
 
-double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemins, const dessin::dessin_peint& d) {
+double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemins, const dessin_pkg::dessin_peint& d) {
     int seules = 0, comptes = 0;
     for (const auto& c : chemins) {
         const auto& p = c.front();
@@ -36,8 +36,8 @@ double part_cases_seules_evitables(const std::vector<solveur_pkg::route>& chemin
 
 std::vector<solveur_pkg::route> routes(const grille_pkg::grille& g) { return solveur_pkg::routes_de(g.obtenir_solution()); }
 
-dessin::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::route>& chemins) {
-    dessin::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), false)};
+dessin_pkg::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::route>& chemins) {
+    dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), false)};
     for (const auto& c : chemins) {
         for (const auto& p : c) {
             if (p.x >= 1 && p.y >= 1 && p.x <= cote && p.y <= cote) d.cases[static_cast<std::size_t>((p.x - 1) * cote + (p.y - 1))] = true;
@@ -46,9 +46,9 @@ dessin::dessin_peint dessin_couvert(int cote, const std::vector<solveur_pkg::rou
     return d;
 }
 
-dessin::dessin_peint dessin_couvert(const grille_pkg::grille& g) {
+dessin_pkg::dessin_peint dessin_couvert(const grille_pkg::grille& g) {
     const auto chemins = routes(g);
-    dessin::dessin_peint d = dessin_couvert(g.taille(), chemins);
+    dessin_pkg::dessin_peint d = dessin_couvert(g.taille(), chemins);
     if (g.obtenir_palette().est_vide()) return d;
     d.palette = g.obtenir_palette();
     d.couleurs.assign(d.cases.size(), 0);
@@ -59,4 +59,4 @@ dessin::dessin_peint dessin_couvert(const grille_pkg::grille& g) {
     return d;
 }
 
-}  // namespace bilan
+}  // namespace bilan_pkg

@@ -1,12 +1,12 @@
 // Coupes de variance et k-moyennes sur l'histogramme des couleurs d'une image.
-#include "quantification.hpp"
+#include "quantification_pkg.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
 
-namespace quantification {
+namespace quantification_pkg {
 
 using palette_pkg::rgb;
 
@@ -189,4 +189,4 @@ std::vector<rgb> reduire(std::vector<teinte> h, int n) {
     return centres;
 }
 
-}  // namespace quantification
+}  // namespace quantification_pkg
