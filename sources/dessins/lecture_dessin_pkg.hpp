@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dessin_pkg.hpp"
+#include "grille_pkg.hpp"
 
 namespace lecture_dessin_pkg {
 
@@ -16,8 +17,8 @@ struct dessin_invalide : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Plus grand côté d'un dessin lu.
-constexpr int COTE_MAXIMAL = 42;
+// Plus grand côté d'un dessin lu : celui d'une grille.
+constexpr int COTE_MAXIMAL = grille_pkg::TAILLE_MAXIMALE;
 
 // Refuse un côté hors de 2 à COTE_MAXIMAL.
 void verifier_cote(int cote, const std::string& fichier);

@@ -19,7 +19,7 @@ DECLARER_ERREUR(ERREUR_PROGRESSION_D_UNE_AUTRE_GRILLE, "GRILLE_LIBRE_PKG.ERREUR_
 
 using listes_chemin_pkg = jeu_sur_grille_pkg::listes_chemin_pkg;
 
-// Le crédit d'aide part d'au plus 4 410 points (42 × 42) et gagne 5 points par case validée : il reste dans
+// Le crédit d'aide part d'au plus 6 400 points (160 × 160) et gagne 5 points par case validée : il reste dans
 // ± dix points par case de la plus grande grille. Hors de ces bornes, une progression est refusée ; le crédit y est
 // saturé en jeu, si bien que ce que le jeu écrit se relit toujours.
 inline constexpr int CREDIT_AIDE_MAX = 10 * grille_pkg::TAILLE_MAXIMALE * grille_pkg::TAILLE_MAXIMALE;

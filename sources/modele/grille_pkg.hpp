@@ -45,9 +45,9 @@ DECLARER_ERREUR(ERREUR_FICHIER_XML_NE_CONTIENT_PAS_UNE_GRILLE,
                 "GRILLE_PKG.ERREUR_FICHIER_XML_NE_CONTIENT_PAS_UNE_GRILLE");
 DECLARER_ERREUR(ERREUR_NOM_NON_INITIALISE, "GRILLE_PKG.ERREUR_NOM_NON_INITIALISE");
 
-// Côté maximal accepté d'un fichier : celui de l'éditeur, le plus grand que les vues montrent et que le solveur
-// traite sans peine.
-constexpr int TAILLE_MAXIMALE = 42;
+// Côté maximal accepté d'un fichier : celui des plus grandes images du genre (150 × 150) avec de la marge. La
+// campagne et la peinture à la main de l'éditeur restent plus petites.
+constexpr int TAILLE_MAXIMALE = 160;
 
 class grille;
 class chemin;

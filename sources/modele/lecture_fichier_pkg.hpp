@@ -28,8 +28,9 @@ private:
     int fd_;
 };
 
-// Tailles permises selon l'usage : largement au-dessus de ce que le jeu écrit ou livre.
-constexpr std::size_t TAILLE_MAX_XML = 8u << 20;
+// Tailles permises selon l'usage : largement au-dessus de ce que le jeu écrit ou livre (la progression d'un
+// 160 × 160 fini, son historique compris, pèse quelques Mo).
+constexpr std::size_t TAILLE_MAX_XML = 32u << 20;
 constexpr std::size_t TAILLE_MAX_IMAGE = 32u << 20;
 constexpr std::size_t TAILLE_MAX_SON = 32u << 20;
 constexpr std::size_t TAILLE_MAX_POLICE = 16u << 20;

@@ -204,7 +204,7 @@ const cas_fichier fichiers_refuses[] = {
     {"taille_absente", "<grille><solution></solution></grille>", "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     {"taille_non_numerique", grille_2x2("<solution></solution>", "deux"), "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     {"taille_nulle", grille_2x2("<solution></solution>", " 0"), "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
-    {"taille_trop_grande", grille_2x2("<solution></solution>", "43"), "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
+    {"taille_trop_grande", grille_2x2("<solution></solution>", "161"), "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     {"taille_enorme", grille_2x2("<solution></solution>", "99999999999999999999"), "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     {"chiffre_nul", "<grille taille=\"2\"><case_terminale chiffre=\"0\">" + C11 + "</case_terminale><solution></solution></grille>", "FICHIER_XML_PKG.ERREUR_VALEUR_INVALIDE"},
     // Un 5 ne tient pas dans les quatre cases d'un 2 × 2 : le solveur le chercherait sans fin.

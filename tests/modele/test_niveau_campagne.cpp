@@ -101,7 +101,7 @@ TEST(Niveau, LesSommesDuNiveauNeDebordentPasEtUnScoreHorsBornesEstRefuse) {
             repertoire_temporaire::ecrire(nom, contenu);
         }
     };
-    changer_les_six("aide=\" 0\" score=\" 0\"", "aide=\" 52920\" score=\" 17640\"");
+    changer_les_six("aide=\" 0\" score=\" 0\"", "aide=\" 768000\" score=\" 256000\"");
     n.charger_les_six_parties_composant_le_niveau("compte/");
     EXPECT_EQ(n.score_niveau(), 6 * partie_pkg::SCORE_MAX);
     EXPECT_EQ(n.obtenir_score_aide(), 6 * (partie_pkg::SCORE_MAX / 2 - partie_pkg::AIDE_MAX));
@@ -109,7 +109,7 @@ TEST(Niveau, LesSommesDuNiveauNeDebordentPasEtUnScoreHorsBornesEstRefuse) {
     n.charger_les_six_parties_composant_le_niveau("compte/");
     EXPECT_EQ(n.score_niveau(), 0) << "le temps passé ramène chaque score à zéro, sans déborder";
 
-    changer_les_six("score=\" 17640\"", "score=\" 1000000000\"");
+    changer_les_six("score=\" 256000\"", "score=\" 1000000000\"");
     try {
         n.charger_les_six_parties_composant_le_niveau("compte/");
         ADD_FAILURE() << "un score d'un milliard est accepté";

@@ -220,10 +220,10 @@ TEST(Partie, LesNombresHorsDesBornesDesReglesSontRefuses) {
     struct cas { const char* attribut; std::string valeur; bool accepte; };
     for (const cas& c : {cas{"score", " 1000000000", false},  // six fois : la somme du niveau débordait
                          cas{"score", "-1", false},
-                         cas{"score", " 17641", false},
-                         cas{"score", " 17640", true},  // dix points par case du 42 × 42
-                         cas{"aide", " 52921", false},
-                         cas{"aide", " 52920", true},  // la moitié des scores de six 42 × 42
+                         cas{"score", " 256001", false},
+                         cas{"score", " 256000", true},  // dix points par case du 160 × 160
+                         cas{"aide", " 768001", false},
+                         cas{"aide", " 768000", true},  // la moitié des scores de six 160 × 160
                          cas{"timer", " 1000000001", false},
                          cas{"timer", " 1000000000", true}}) {
         const std::string avant = std::string(c.attribut) + "=\"";
@@ -385,6 +385,63 @@ TEST(GrilleLibre, SauvegardePersonnelleEtChargementDUnePartieDeCampagne) {
     EXPECT_EQ(ecrit.find("chemins_joues"), std::string::npos);
     EXPECT_EQ(ecrit.find("timer"), std::string::npos);
     EXPECT_TRUE(ecrit.ends_with("</solution></grille></partie>\n"));
+}
+
+namespace {
+
+// Une grille de t × t couverte de colonnes : un chemin de t cases par colonne, de bas en haut.
+grille_pkg::grille_ptr grille_en_colonnes(int t) {
+    std::vector<outils_modele::terminale> terminales;
+    for (int x = 1; x <= t; ++x) terminales.insert(terminales.end(), {{x, 1, t}, {x, t, t}});
+    auto g = outils_modele::grille_avec(t, terminales);
+    for (int x = 1; x <= t; ++x) {
+        auto colonne = std::make_shared<grille_pkg::chemin>();
+        colonne->initialiser(*g, g->rend_case({x, 1}));
+        for (int y = 2; y <= t; ++y) colonne->avancer(direction::haut);
+        g->ajouter_chemin_solution(colonne);
+    }
+    g->liberer_cases();
+    return g;
+}
+
+}  // namespace
+
+// Aux bornes du côté : un 160 × 160 se charge, se joue jusqu'au bout, s'enregistre et se reprend, en jeu libre
+// comme en grille personnelle ; un 161 × 161 est refusé par l'erreur déclarée, qui dit la borne.
+TEST(GrilleLibre, LeCoteVaJusquA160) {
+    repertoire_temporaire rep;
+    std::filesystem::create_directory(emplacements_pkg::repertoire_grilles_personnelles());
+    for (const auto& [cote, accepte] : {std::pair{grille_pkg::TAILLE_MAXIMALE, true}, {161, false}}) {
+        partie_pkg::partie p;
+        p.initialiser(grille_en_colonnes(cote));
+        p.sauvegarder_partie_campagne("", "g.xml");
+        grille_libre_pkg::grille_libre libre;
+        if (!accepte) {
+            try {
+                libre.initialiser("", "g.xml");
+                ADD_FAILURE() << cote << " accepté";
+            } catch (const fichier_xml_pkg::ERREUR_VALEUR_INVALIDE& e) {
+                EXPECT_NE(std::string(e.what()).find("161 hors de [1, 160]"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        libre.initialiser("", "g.xml");
+        for (int x = 1; x <= cote; ++x) poser(libre, {x, 1}, std::vector<direction>(cote - 1, direction::haut));
+        ASSERT_TRUE(libre.terminee());
+        libre.sauvegarder_progression("progression.xml");
+        grille_libre_pkg::grille_libre reprise;
+        reprise.initialiser("", "g.xml");
+        reprise.reprendre_progression("progression.xml");
+        EXPECT_TRUE(reprise.terminee());
+        EXPECT_EQ(grille_pkg::listes_chemins::taille_liste(reprise.obtenir_chemins()), cote);
+
+        libre.sauvegarder_grille_libre("grande");
+        grille_libre_pkg::grille_libre personnelle;
+        personnelle.initialiser(emplacements_pkg::repertoire_grilles_personnelles(), "grande.xml");
+        EXPECT_EQ(personnelle.obtenir_grille()->taille(), cote);
+        EXPECT_EQ(grille_pkg::listes_chemins::taille_liste(personnelle.obtenir_grille()->obtenir_solution()),
+                  cote);
+    }
 }
 
 // Une partie laissée en cours se reprend telle quelle (chemins validés, cases occupées, crédit d'aide) ; un

@@ -202,6 +202,44 @@ TEST(Couleurs, DessinsRefuses) {
     }
 }
 
+// Aux bornes du côté, en texte et en PNG : 160 se lit (une diagonale rouge), 161 est refusé avec la borne.
+TEST(Couleurs, LeCoteDUnDessinVaJusquA160) {
+    repertoire_temporaire rep;
+    struct cas {
+        std::string nom;
+        int cote;
+        std::string refus;  // vide : accepté
+    };
+    for (const cas& c : std::vector<cas>{
+             {"d.txt", 160, ""},
+             {"d.png", 160, ""},
+             {"d.txt", 161, "d.txt : côté 161 hors de 2 à 160"},
+             {"d.png", 161, "d.png : image de 161 × 161 pixels, côté hors de 2 à 160"},
+         }) {
+        SCOPED_TRACE(c.nom + " " + std::to_string(c.cote));
+        std::string texte = std::to_string(c.cote) + "\n";
+        std::vector<pixel> pixels;
+        for (int ligne = 0; ligne < c.cote; ++ligne) {
+            for (int colonne = 0; colonne < c.cote; ++colonne) {
+                texte += colonne == ligne ? '1' : '.';
+                pixels.push_back(colonne == ligne ? ROUGE : BLANC);
+            }
+            texte += '\n';
+        }
+        if (c.nom.ends_with(".txt")) repertoire_temporaire::ecrire(c.nom, texte);
+        else ecrire_png(c.nom, c.cote, pixels);
+        try {
+            const dessin_pkg::dessin_peint d = lecture_dessin_pkg::lire(c.nom);
+            EXPECT_EQ(c.refus, "");
+            EXPECT_EQ(d.cote, c.cote);
+            EXPECT_TRUE(d.peinte(1, c.cote) && d.peinte(c.cote, 1) && !d.peinte(1, 1));
+            EXPECT_EQ(d.couleur(c.cote / 2, c.cote + 1 - c.cote / 2), 1);
+        } catch (const lecture_dessin_pkg::dessin_invalide& e) {
+            EXPECT_EQ(e.what(), c.refus);
+        }
+    }
+}
+
 dessin_pkg::dessin_peint dessin_de(const std::vector<std::string>& lignes, bool en_couleurs) {
     const int cote = static_cast<int>(lignes.size());
     dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote))};

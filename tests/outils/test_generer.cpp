@@ -88,7 +88,7 @@ TEST(Generer, EntreesRefusees) {
     repertoire_temporaire::ecrire("bon.txt", "2\n##\n#.\n");
     repertoire_temporaire::ecrire("vide.txt", "");
     repertoire_temporaire::ecrire("cote1.txt", "1\n#\n");
-    repertoire_temporaire::ecrire("cote43.txt", "43\n");
+    repertoire_temporaire::ecrire("cote161.txt", "161\n");
     repertoire_temporaire::ecrire("inegal.txt", "3\n###\n##\n###\n");
     repertoire_temporaire::ecrire("court.txt", "3\n###\n");
     repertoire_temporaire::ecrire("lettre.txt", "2\n#x\n##\n");
@@ -104,8 +104,8 @@ TEST(Generer, EntreesRefusees) {
     for (const cas& c : std::vector<cas>{
              {{"absent.txt", "4"}, "absent.txt : impossible d'ouvrir"},
              {{"vide.txt", "4"}, "vide.txt : fichier vide"},
-             {{"cote1.txt", "4"}, "cote1.txt : côté 1 hors de 2 à 42"},
-             {{"cote43.txt", "4"}, "cote43.txt : côté 43 hors de 2 à 42"},
+             {{"cote1.txt", "4"}, "cote1.txt : côté 1 hors de 2 à 160"},
+             {{"cote161.txt", "4"}, "cote161.txt : côté 161 hors de 2 à 160"},
              {{"inegal.txt", "4"}, "inegal.txt : la ligne 3 a 2 caractères"},
              {{"court.txt", "4"}, "court.txt : il manque des lignes"},
              {{"lettre.txt", "4"}, "lettre.txt : caractère 'x'"},
