@@ -140,11 +140,7 @@ bool moteur::enumerer(int s, std::vector<int>& cases, std::vector<int>& arrivees
     cases.clear();
     arrivees.clear();
     const int depart = plat.case_de[u(s)], longueur = plat.numero[u(s)];
-    partenaires.clear();
-    for (const int p : plat.meme_famille[u(s)]) {
-        const int d = plat.distance(depart, plat.case_de[u(p)]);
-        if (d <= longueur - 1 && (longueur - 1 - d) % 2 == 0) partenaires.push_back(p);
-    }
+    partenaires = plat.partenaires[u(s)];
     if (partenaires.empty()) return true;
     sortie_cases = &cases;
     sortie_arrivees = &arrivees;

@@ -1,28 +1,66 @@
 // Plateau indexé et réserve des marches possibles.
 #include "marches_pkg.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
 namespace marches_pkg {
 
 plateau::plateau(const solveur_pkg::probleme& p)
-    : taille(p.taille), terminale_en(static_cast<std::size_t>(p.taille * p.taille), -1) {
-    std::map<int, std::vector<int>> par_famille;
+    : taille(p.taille), terminale_en(static_cast<std::size_t>(p.taille * p.taille), -1), partenaires(partenaires_possibles(p)) {
     for (std::size_t i = 0; i < p.terminales.size(); ++i) {
         const int c = indice(p.terminales[i].position);
         terminale_en[static_cast<std::size_t>(c)] = static_cast<int>(i);
         case_de.push_back(c);
         numero.push_back(p.terminales[i].numero);
         famille.push_back(solveur_pkg::famille(p.terminales[i]));
-        par_famille[famille.back()].push_back(static_cast<int>(i));
     }
-    meme_famille.resize(p.terminales.size());
+}
+
+std::vector<std::vector<int>> partenaires_possibles(const solveur_pkg::probleme& p) {
+    const int t = p.taille;
+    const auto rang = [t](const case_simple_pkg::coordonnees& c) { return static_cast<std::size_t>((c.x - 1) * t + (c.y - 1)); };
+    std::vector<int> terminale_en(static_cast<std::size_t>(t * t), -1);
+    std::map<int, std::vector<int>> par_famille;
     for (std::size_t i = 0; i < p.terminales.size(); ++i) {
-        for (const int j : par_famille[famille[i]]) {
-            if (j != static_cast<int>(i)) meme_famille[i].push_back(j);
-        }
+        terminale_en[rang(p.terminales[i].position)] = static_cast<int>(i);
+        par_famille[solveur_pkg::famille(p.terminales[i])].push_back(static_cast<int>(i));
     }
+    std::vector<std::vector<int>> partenaires(p.terminales.size());
+    for (std::size_t i = 0; i < p.terminales.size(); ++i) {
+        const auto& depart = p.terminales[i];
+        const int portee = depart.numero - 1, f = solveur_pkg::famille(depart);
+        if (portee <= 0) continue;
+        const auto atteinte = [&](const case_simple_pkg::coordonnees& c) {
+            const int d = std::abs(c.x - depart.position.x) + std::abs(c.y - depart.position.y);
+            return d <= portee && (portee - d) % 2 == 0;
+        };
+        auto& r = partenaires[i];
+        const std::vector<int>& famille = par_famille[f];
+        const long long losange = 2LL * portee * (portee + 1) + 1;
+        if (losange >= static_cast<long long>(famille.size())) {
+            for (const int j : famille) {
+                if (j != static_cast<int>(i) && atteinte(p.terminales[static_cast<std::size_t>(j)].position)) r.push_back(j);
+            }
+            continue;
+        }
+        for (int dx = -portee; dx <= portee; ++dx) {
+            const int x = depart.position.x + dx, reste = portee - std::abs(dx);
+            if (x < 1 || x > t) continue;
+            // Même parité que la portée : un pas sur deux.
+            for (int dy = -reste; dy <= reste; dy += 2) {
+                const int y = depart.position.y + dy;
+                if (y < 1 || y > t) continue;
+                const int j = terminale_en[rang({x, y})];
+                if (j >= 0 && j != static_cast<int>(i) && solveur_pkg::famille(p.terminales[static_cast<std::size_t>(j)]) == f) {
+                    r.push_back(j);
+                }
+            }
+        }
+        std::sort(r.begin(), r.end());
+    }
+    return partenaires;
 }
 
 int plateau::distance(int a, int b) const {

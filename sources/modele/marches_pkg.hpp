@@ -23,8 +23,14 @@ struct plateau {
     std::vector<int> case_de;       // par terminale : sa case
     std::vector<int> numero;        // par terminale
     std::vector<int> famille;       // par terminale : numéro et couleur (solveur_pkg::famille)
-    std::vector<std::vector<int>> meme_famille;  // par terminale : les autres terminales qu'elle peut rejoindre
+    std::vector<std::vector<int>> partenaires;  // par terminale : celles qu'elle peut rejoindre (partenaires_possibles)
 };
+
+// Par terminale, les autres terminales de sa famille qu'une marche de son numéro peut atteindre (distance de
+// Manhattan au plus numéro − 1, de même parité), par rang croissant. Un « 1 » n'en a aucune. Sur une grande grille,
+// une famille compte des milliers de terminales : on ne regarde que les cases assez proches quand elles sont moins
+// nombreuses que la famille, si bien que le coût ne croît pas comme le carré de la grille.
+std::vector<std::vector<int>> partenaires_possibles(const solveur_pkg::probleme& p);
 
 // Marches de N cases d'une terminale à une autre de même numéro et de même couleur, rangées une fois chacune, avec
 // les index par case et par terminale qui servent aux règles.

@@ -24,9 +24,9 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <unordered_map>
 
 #include "case_terminale_pkg.hpp"
+#include "marches_pkg.hpp"
 
 namespace solveur_pkg {
 
@@ -68,7 +68,8 @@ struct abandon_recherche {
 class recherche {
 public:
     recherche(const probleme& p, const std::vector<route>& imposees, const limites& l)
-        : pb(p), imposees_(imposees), t(p.taille), lim(l), echeance(std::chrono::steady_clock::now() + l.temps) {
+        : pb(p), imposees_(imposees), t(p.taille), lim(l), echeance(std::chrono::steady_clock::now() + l.temps),
+          possibles(marches_pkg::partenaires_possibles(p)) {
         libre.assign(static_cast<std::size_t>(t * t), 1);
         terminale_en.assign(static_cast<std::size_t>(t * t), -1);
         reliee.assign(p.terminales.size(), 0);
@@ -76,7 +77,6 @@ public:
             const auto& c = p.terminales[i].position;
             terminale_en[indice(c.x, c.y)] = static_cast<int>(i);
             libre[indice(c.x, c.y)] = 0;
-            meme_famille[famille(p.terminales[i])].push_back(static_cast<int>(i));
         }
         sur_marche.assign(static_cast<std::size_t>(t * t), 0);
     }
@@ -130,11 +130,8 @@ private:
         const terminale& depart = pb.terminales[static_cast<std::size_t>(s)];
         const int pas = depart.numero - 1;
         partenaires.clear();
-        for (const int i : meme_famille[famille(depart)]) {
-            const terminale& autre = pb.terminales[static_cast<std::size_t>(i)];
-            if (i == s || reliee[static_cast<std::size_t>(i)]) continue;
-            const int d = std::abs(autre.position.x - depart.position.x) + std::abs(autre.position.y - depart.position.y);
-            if (d <= pas && (pas - d) % 2 == 0) partenaires.push_back(i);
+        for (const int i : possibles[static_cast<std::size_t>(s)]) {
+            if (!reliee[static_cast<std::size_t>(i)]) partenaires.push_back(i);
         }
         if (partenaires.empty()) return 0;
         trouvees = 0;
@@ -298,7 +295,7 @@ private:
     std::chrono::steady_clock::time_point echeance;
     std::vector<std::uint8_t> libre, sur_marche;
     std::vector<int> terminale_en;
-    std::unordered_map<int, std::vector<int>> meme_famille;  // terminales par famille
+    std::vector<std::vector<int>> possibles;  // par terminale : ses partenaires à portée, reliés ou non
     std::vector<std::uint8_t> reliee;
     std::vector<route> posees;
     std::vector<int> partenaires;
