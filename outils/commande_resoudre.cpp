@@ -5,6 +5,7 @@
 
 #include "chargement_fichier.hpp"
 #include "erreur_pkg.hpp"
+#include "resolution_groupes_pkg.hpp"
 #include "solveur_pkg.hpp"
 
 namespace commande_resoudre {
@@ -49,7 +50,7 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie) {
         sortie << e.what() << '\n';
         return 1;
     }
-    const auto r = solveur_pkg::resoudre(p, maximum, std::chrono::seconds(limite));
+    const auto r = resolution_groupes_pkg::resoudre(p, {.maximum = maximum, .temps = std::chrono::seconds(limite)});
     sortie << r.nombre_solutions << (r.nombre_solutions >= maximum ? "+" : "") << '\n';
     for (const auto& chemin : r.premiere_solution) {
         sortie << chemin.size() << " :";

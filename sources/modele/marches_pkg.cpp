@@ -8,7 +8,8 @@
 namespace marches_pkg {
 
 plateau::plateau(const solveur_pkg::probleme& p)
-    : taille(p.taille), terminale_en(static_cast<std::size_t>(p.taille * p.taille), -1), partenaires(partenaires_possibles(p)) {
+    : taille(p.taille), terminale_en(static_cast<std::size_t>(p.taille * p.taille), -1),
+      partenaires(partenaires_possibles(p)) {
     for (std::size_t i = 0; i < p.terminales.size(); ++i) {
         const int c = indice(p.terminales[i].position);
         terminale_en[static_cast<std::size_t>(c)] = static_cast<int>(i);
@@ -20,7 +21,9 @@ plateau::plateau(const solveur_pkg::probleme& p)
 
 std::vector<std::vector<int>> partenaires_possibles(const solveur_pkg::probleme& p) {
     const int t = p.taille;
-    const auto rang = [t](const case_simple_pkg::coordonnees& c) { return static_cast<std::size_t>((c.x - 1) * t + (c.y - 1)); };
+    const auto rang = [t](const case_simple_pkg::coordonnees& c) {
+        return static_cast<std::size_t>((c.x - 1) * t + (c.y - 1));
+    };
     std::vector<int> terminale_en(static_cast<std::size_t>(t * t), -1);
     std::map<int, std::vector<int>> par_famille;
     for (std::size_t i = 0; i < p.terminales.size(); ++i) {
@@ -41,7 +44,8 @@ std::vector<std::vector<int>> partenaires_possibles(const solveur_pkg::probleme&
         const long long losange = 2LL * portee * (portee + 1) + 1;
         if (losange >= static_cast<long long>(famille.size())) {
             for (const int j : famille) {
-                if (j != static_cast<int>(i) && atteinte(p.terminales[static_cast<std::size_t>(j)].position)) r.push_back(j);
+                const bool autre = j != static_cast<int>(i);
+                if (autre && atteinte(p.terminales[static_cast<std::size_t>(j)].position)) r.push_back(j);
             }
             continue;
         }
@@ -53,9 +57,8 @@ std::vector<std::vector<int>> partenaires_possibles(const solveur_pkg::probleme&
                 const int y = depart.position.y + dy;
                 if (y < 1 || y > t) continue;
                 const int j = terminale_en[rang({x, y})];
-                if (j >= 0 && j != static_cast<int>(i) && solveur_pkg::famille(p.terminales[static_cast<std::size_t>(j)]) == f) {
-                    r.push_back(j);
-                }
+                if (j < 0 || j == static_cast<int>(i)) continue;
+                if (solveur_pkg::famille(p.terminales[static_cast<std::size_t>(j)]) == f) r.push_back(j);
             }
         }
         std::sort(r.begin(), r.end());

@@ -12,6 +12,7 @@
 #include "conception_pkg.hpp"
 #include "editeur_pkg.hpp"
 #include "outils_modele.hpp"
+#include "resolution_groupes_pkg.hpp"
 #include "unicite_pkg.hpp"
 
 using outils_modele::repertoire_temporaire;
@@ -116,6 +117,44 @@ TEST(Unicite, AnneauDeDominosEtGrilleUnique) {
 
     const std::vector<solveur_pkg::route> ouvert{{{1, 1}, {2, 1}}, {{4, 4}}, {{2, 2}, {2, 3}, {2, 4}}};
     EXPECT_TRUE(unicite_pkg::prouver_unique(unicite_pkg::probleme_de(4, ouvert), unicite_pkg::NOEUDS_PAR_GROUPE));
+}
+
+// La résolution par groupes compte comme le solveur seul : aucune, une, deux ou davantage de solutions, et la
+// solution qu'elle rend en est une (des chemins de leur numéro qui couvrent chacun deux terminales appariées).
+TEST(Unicite, LaResolutionParGroupesCompteCommeLeSolveur) {
+    const auto probleme_de = [](int cote, std::vector<solveur_pkg::terminale> terminales) {
+        return solveur_pkg::probleme{cote, std::move(terminales)};
+    };
+    std::vector<solveur_pkg::route> anneau;
+    const std::vector<case_simple_pkg::coordonnees> tour{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3},
+                                                          {4, 4}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {1, 2}};
+    for (std::size_t i = 0; i < tour.size(); i += 2) anneau.push_back({tour[i], tour[i + 1]});
+    struct cas {
+        const char* nom;
+        solveur_pkg::probleme p;
+    };
+    for (const cas& c : std::vector<cas>{
+             {"anneau de dominos", unicite_pkg::probleme_de(4, anneau)},
+             {"un 3 en coin", probleme_de(3, {{{1, 1}, 3}, {{2, 2}, 3}})},
+             {"un 2 sans partenaire", probleme_de(3, {{{1, 1}, 2}, {{3, 3}, 1}})},
+             {"deux 3 de couleurs différentes", probleme_de(3, {{{1, 1}, 3, 1}, {{2, 2}, 3, 2}})},
+             {"deux régions à deux solutions", probleme_de(7, {{{1, 1}, 3}, {{2, 2}, 3}, {{6, 6}, 3}, {{7, 7}, 3}})},
+             {"chemins séparés", unicite_pkg::probleme_de(4, {{{1, 1}, {2, 1}}, {{4, 4}}, {{2, 2}, {2, 3}, {2, 4}}})},
+         }) {
+        SCOPED_TRACE(c.nom);
+        const auto seul = solveur_pkg::resoudre(c.p, 10);
+        const auto par_groupes = resolution_groupes_pkg::resoudre(c.p, {.maximum = 10});
+        EXPECT_FALSE(par_groupes.abandon);
+        EXPECT_EQ(par_groupes.nombre_solutions, seul.nombre_solutions);
+        if (seul.nombre_solutions == 0) continue;
+        std::multiset<std::pair<int, int>> bouts, terminales;
+        for (const auto& t : c.p.terminales) terminales.insert({t.position.x, t.position.y});
+        for (const auto& chemin : par_groupes.premiere_solution) {
+            bouts.insert({chemin.front().x, chemin.front().y});
+            if (chemin.size() > 1) bouts.insert({chemin.back().x, chemin.back().y});
+        }
+        EXPECT_EQ(bouts, terminales);
+    }
 }
 
 struct sortie_commande {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "bilan_pkg.hpp"
+#include "historique_pkg.hpp"
+#include "resolution_groupes_pkg.hpp"
 #include "chargement_fichier.hpp"
 #include "commande_generer.hpp"
 #include "difficulte_pkg.hpp"
@@ -57,6 +59,10 @@ TEST(ContenuLivre, ChaqueGrilleSeChargeNAQuUneSolutionEtPeuDeCheminsDUneCase) {
     EXPECT_EQ(*cotes_en_couleurs.rbegin(), 42);
     for (const auto& [nom, g] : grilles) {
         EXPECT_EQ(solveur_pkg::resoudre(solveur_pkg::depuis_grille(*g)).nombre_solutions, 1) << nom;
+        // La résolution par groupes de resoudre trouve la même, la solution enregistrée.
+        const auto par_groupes = resolution_groupes_pkg::resoudre(solveur_pkg::depuis_grille(*g), {});
+        EXPECT_EQ(par_groupes.nombre_solutions, 1) << nom;
+        EXPECT_TRUE(historique_pkg::memes_chemins(par_groupes.premiere_solution, bilan_pkg::routes(*g))) << nom;
         EXPECT_LT(part_cases_seules(*g), 0.12) << nom;
     }
 }
