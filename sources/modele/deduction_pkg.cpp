@@ -14,6 +14,7 @@
 #include "deduction_pkg.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace deduction_pkg {
@@ -122,8 +123,9 @@ void moteur::prolonger(int s, int c, int restant) {
             continue;
         }
         if (restant == 1 || sur_marche[u(w)] || !case_permise(s, w)) continue;
-        const bool atteignable = std::any_of(partenaires.begin(), partenaires.end(), [&](int p) {
-            const int d = plat.distance(w, plat.case_de[u(p)]);
+        const int wx = w / plat.taille, wy = w % plat.taille;
+        const bool atteignable = std::any_of(positions.begin(), positions.end(), [&](const std::array<int, 2>& p) {
+            const int d = std::abs(wx - p[0]) + std::abs(wy - p[1]);
             return d <= restant - 1 && (restant - 1 - d) % 2 == 0;
         });
         if (!atteignable) continue;
@@ -142,6 +144,10 @@ bool moteur::enumerer(int s, std::vector<int>& cases, std::vector<int>& arrivees
     const int depart = plat.case_de[u(s)], longueur = plat.numero[u(s)];
     partenaires = plat.partenaires[u(s)];
     if (partenaires.empty()) return true;
+    positions.clear();
+    for (const int p : partenaires) {
+        positions.push_back({plat.case_de[u(p)] / plat.taille, plat.case_de[u(p)] % plat.taille});
+    }
     sortie_cases = &cases;
     sortie_arrivees = &arrivees;
     pas = 0;
@@ -300,11 +306,14 @@ bool moteur::supposition_impossible(int t, int m, int profondeur, int& sans_chem
 }
 
 std::vector<int> moteur::cases_communes(int t) {
-    const std::vector<int> vivantes = marches_vivantes(t);
-    const int n = static_cast<int>(vivantes.size());
+    // Sans copier la liste des marches vivantes : cette règle est revue à chaque marche écartée.
+    const auto& marches = res.de(t);
+    const auto vivante = [&](int m) { return e.vivante[u(m)] != 0; };
+    const int n = static_cast<int>(std::count_if(marches.begin(), marches.end(), vivante));
     ++tampon_courant;
     std::vector<int> communes;
-    for (const int m : vivantes) {
+    for (const int m : marches) {
+        if (!e.vivante[u(m)]) continue;
         for (const int c : res.cases(m)) {
             if (tampon[u(c)] != tampon_courant) tampon[u(c)] = tampon_courant, compte[u(c)] = 0;
             if (++compte[u(c)] == n) communes.push_back(c);

@@ -124,6 +124,7 @@ private:
     // Énumération en cours.
     std::vector<std::uint8_t> sur_marche;
     std::vector<int> marche, partenaires, *sortie_cases = nullptr, *sortie_arrivees = nullptr;
+    std::vector<std::array<int, 2>> positions;  // des partenaires, en colonne et rangée depuis 0 : sans division
     long long pas = 0;
     int trouvees = 0;
     bool debordement = false;
