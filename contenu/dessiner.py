@@ -557,12 +557,43 @@ def fusee_au_decollage():  # la fusée quitte son pas de tir dans les flammes et
         {1: '#ECEFF4', 2: '#D62828', 3: '#4EA8DE', 4: '#F9D423', 5: '#F77F00', 6: '#9AA5B1'}
 
 
+# Les trois grandes grilles du jeu libre, de 64 × 64 à 150 × 150 : des sujets lisibles de loin, aux aplats larges.
+def scaphandre():  # le scaphandre d'une sortie dans l'espace, la visière dorée, le drapeau à l'épaule
+    corps = union(rect(.26, .04, .74, .44), rect(.1, .14, .26, .4), rect(.74, .14, .9, .4))
+    return [(1, corps), (1, disque(.5, .68, .26)), (2, ellipse(.5, .68, .18, .13)), (3, ellipse(.44, .72, .06, .03, .5)),
+            (4, rect(.4, .18, .6, .32)), (5, rect(.29, .34, .38, .41))], \
+        {1: '#ECEFF4', 2: '#C9A227', 3: '#F4F1EA', 4: '#4EA8DE', 5: '#D62828'}
+
+
+def alunissage():  # le module lunaire posé sur la Lune, la Terre dans le ciel
+    sol = polygone([(0, 0), (0, .3), (.4, .34), (.7, .3), (1, .33), (1, 0)])
+    crateres = union(ellipse(.16, .16, .1, .04), ellipse(.78, .12, .12, .05), ellipse(.5, .06, .08, .03))
+    pieds = union(trait(.38, .4, .26, .3, .016), trait(.62, .4, .74, .3, .016), rect(.22, .29, .3, .32), rect(.7, .29, .78, .32))
+    return [(1, sol), (2, sauf(crateres, sauf(rect(0, 0, 1, 1), sol))), (6, pieds), (3, rect(.36, .36, .64, .52)),
+            (4, polygone([(.4, .52), (.6, .52), (.6, .64), (.54, .7), (.46, .7), (.4, .64)])), (5, disque(.5, .6, .035)),
+            (6, rect(.49, .7, .51, .78)), (7, disque(.8, .8, .11)), (8, ellipse(.77, .83, .05, .03, .6)),
+            (8, ellipse(.84, .74, .03, .04))], \
+        {1: '#A7A9AC', 2: '#6D6E71', 3: '#C9A227', 4: '#D8DEE9', 5: '#1C1C28', 6: '#8A8F98', 7: '#2B6CD4', 8: '#3FA34D'}
+
+
+def observatoire():  # la coupole ouverte sur la colline, une comète et des étoiles au-dessus
+    colline = polygone([(0, 0), (0, .16), (.2, .2), (.5, .22), (.8, .2), (1, .15), (1, 0)])
+    coupole = sauf(disque(.5, .42, .2), rect(0, 0, 1, .42))
+    etoiles = [(6, disque(x, y, .014)) for x, y in ((.12, .88), (.24, .7), (.1, .52), (.36, .9), (.62, .8), (.9, .46),
+                                                    (.78, .6), (.56, .94), (.3, .56), (.94, .7))]
+    return [(1, colline), (2, rect(.3, .2, .7, .42)), (3, coupole), (4, rect(.47, .42, .53, .6)), (4, rect(.45, .2, .55, .32)),
+            (5, trait(.5, .5, .6, .66, .014)), (7, polygone([(.82, .87), (.82, .81), (.5, .98), (.46, .98)])),
+            (6, disque(.82, .84, .035))] + etoiles, \
+        {1: '#3A5A40', 2: '#D8DEE9', 3: '#B0B7C3', 4: '#1C1C28', 5: '#8A8F98', 6: '#FFF6D5', 7: '#4EA8DE'}
+
+
 COULEURS = [  # nom, côté, complexité, sujet : (lignes ou calques, palette)
     ('terre', 6, 5, terre), ('ovni', 8, 6, ovni), ('mars', 10, 8, mars), ('etoile_filante', 12, 9, etoile_filante),
     ('extraterrestre', 14, 10, extraterrestre), ('navette', 16, 12, navette), ('jupiter', 20, 14, jupiter),
     ('nebuleuse', 24, 16, nebuleuse), ('lever_de_terre', 28, 18, lever_de_terre),
     ('telescope_spatial', 32, 20, telescope_spatial), ('systeme_solaire', 36, 22, systeme_solaire),
     ('fusee_au_decollage', 42, 24, fusee_au_decollage),
+    ('scaphandre', 64, 16, scaphandre), ('alunissage', 100, 18, alunissage), ('observatoire', 150, 20, observatoire),
 ]
 
 

@@ -51,14 +51,17 @@ TEST(ContenuLivre, ChaqueGrilleSeChargeNAQuUneSolutionEtPeuDeCheminsDUneCase) {
         grandes += g.taille() > 16;
         if (!g.obtenir_palette().est_vide()) cotes_en_couleurs.insert(g.taille());
     }
-    EXPECT_EQ(grilles.size(), 84u);
+    EXPECT_EQ(grilles.size(), 87u);
     EXPECT_GE(grandes, 2);
-    // Douze grilles en couleurs, de 6 × 6 à 42 × 42, chacune de son côté.
-    EXPECT_EQ(cotes_en_couleurs.size(), 12u);
+    // Quinze grilles en couleurs, de 6 × 6 à 150 × 150, chacune de son côté.
+    EXPECT_EQ(cotes_en_couleurs.size(), 15u);
     EXPECT_EQ(*cotes_en_couleurs.begin(), 6);
-    EXPECT_EQ(*cotes_en_couleurs.rbegin(), 42);
+    EXPECT_EQ(*cotes_en_couleurs.rbegin(), 150);
     for (const auto& [nom, g] : grilles) {
-        EXPECT_EQ(solveur_pkg::resoudre(solveur_pkg::depuis_grille(*g)).nombre_solutions, 1) << nom;
+        // Le solveur seul, jusqu'au 42 × 42 ; au-delà, il abandonne à sa limite de temps.
+        if (g->taille() <= 42) {
+            EXPECT_EQ(solveur_pkg::resoudre(solveur_pkg::depuis_grille(*g)).nombre_solutions, 1) << nom;
+        }
         // La résolution par groupes de resoudre trouve la même, la solution enregistrée.
         const auto par_groupes = resolution_groupes_pkg::resoudre(solveur_pkg::depuis_grille(*g), {});
         EXPECT_EQ(par_groupes.nombre_solutions, 1) << nom;
