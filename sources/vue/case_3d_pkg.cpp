@@ -95,12 +95,12 @@ void case_affichable::tracer_tuile() {
     terminer_affichage();
 }
 
-void case_affichable::afficher_dessus() {
+void case_affichable::afficher_dessus(double pixels) {
     preparer_affichage();
     dessiner_aide();
     dessiner_marque();
-    dessiner_symbole();
-    dessiner_contenu();
+    if (symbole_lisible(pixels)) dessiner_symbole();
+    if (contenu_lisible(pixels)) dessiner_contenu();
     terminer_affichage();
 }
 

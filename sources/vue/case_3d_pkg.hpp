@@ -55,13 +55,15 @@ public:
     virtual void teinter(std::optional<palette_pkg::rgb> couleur, int symbole);
     const std::optional<palette_pkg::rgb>& obtenir_teinte() const { return teinte_; }
 
-    // Le dessin en deux temps, pour la grille qui lie chaque texture une fois pour toutes les tuiles qui la portent :
-    // la tuile seule, sa texture déjà liée par l'appelant ; puis ce qui se dessine dessus (loupe, chiffre).
+    // Le dessin en deux temps, pour la grille qui dessine ses tuiles par lots de texture : la tuile seule, sa texture
+    // déjà liée par l'appelant ; puis ce qui se dessine dessus (loupe, marque, symbole, chiffre). pixels : le côté
+    // de la tuile à l'écran ; un symbole ou un chiffre qui ne s'y lirait pas n'est pas dessiné.
     void tracer_tuile();
-    bool a_un_dessus() const {
-        return aide_ || marque_ != echelle_indices_pkg::marque::aucune || a_un_contenu() || a_un_symbole();
+    bool a_un_dessus(double pixels) const {
+        return aide_ || marque_ != echelle_indices_pkg::marque::aucune || (a_un_contenu() && contenu_lisible(pixels)) ||
+               (a_un_symbole() && symbole_lisible(pixels));
     }
-    void afficher_dessus();
+    void afficher_dessus(double pixels);
 
     bool est_initialise() const { return est_initialise_; }
     // Texture que dessiner_case liera pour l'état présent de la case.
@@ -74,6 +76,8 @@ public:
 protected:
     // Ce qui se dessine par-dessus la loupe : rien pour une case ordinaire.
     virtual bool a_un_contenu() const { return false; }
+    virtual bool contenu_lisible(double) const { return true; }
+    static bool symbole_lisible(double pixels) { return pixels >= 10.0; }
     virtual void dessiner_contenu() {}
     void dessiner_marque() const;
     bool a_un_symbole() const;

@@ -14,6 +14,7 @@ namespace {
 // nombre reste en deçà du biseau de la tuile (un « 10 » est réduit pour y tenir).
 constexpr float echelle_chiffre = 2.0f;
 constexpr float largeur_chiffre = 1.6f;
+constexpr float marge_chiffre = 0.98f;
 } // namespace
 
 void case_term_affichable::initialiser(const case_simple_pkg::classe_case& case_modele, int taille_grille) {
@@ -27,9 +28,15 @@ void case_term_affichable::initialiser(const case_simple_pkg::classe_case& case_
         return;
     }
     // Les chiffres seuls, sans le blanc de tête de l'image décimale : centrés, ils gardent toute la place.
-    texte_chiffre_ = std::make_shared<objet_texte_pkg::texte_affichable>(std::to_string(chiffre_),
-                                                                         affichage_texte_pkg::noir);
-    texte_chiffre_->definir_echelle(echelle_chiffre);
+    const std::string nombre = std::to_string(chiffre_);
+    texte_chiffre_ = std::make_shared<objet_texte_pkg::texte_affichable>(nombre, affichage_texte_pkg::noir);
+    // Un nombre trop large pour la tuile est réduit autant qu'il le faut, jamais coupé : « 123 » reste lisible là où
+    // il est dessiné. La place reste bornée si la police manque encore.
+    const objet_texte_pkg::mesures_texte m =
+        objet_texte_pkg::mesurer(nombre, [](char c) { return affichage_texte_pkg::obtenir_caractere(c); });
+    const float naturelle = m.h > 0 ? echelle_chiffre * static_cast<float>(m.w) / static_cast<float>(m.h) : 0.0f;
+    const float reduite = echelle_chiffre * marge_chiffre * largeur_chiffre / naturelle;
+    texte_chiffre_->definir_echelle(naturelle > largeur_chiffre ? reduite : echelle_chiffre);
     texte_chiffre_->definir_largeur_max(largeur_chiffre);
     texte_chiffre_->mettre_a_jour();
     ajouter_sous_objet(texte_chiffre_);
@@ -43,6 +50,11 @@ void case_term_affichable::teinter(std::optional<palette_pkg::rgb> couleur, int 
     case_affichable::teinter(couleur, symbole);
     if (!texte_chiffre_) return;
     texte_chiffre_->definir_couleur(couleur ? teintes_pkg::encre(*couleur) : affichage_texte_pkg::noir);
+}
+
+bool case_term_affichable::contenu_lisible(double pixels) const {
+    const auto chiffres = static_cast<double>(std::to_string(chiffre_).size());
+    return pixels >= 4.0 * chiffres + 2.0;
 }
 
 void case_term_affichable::dessiner_contenu() {

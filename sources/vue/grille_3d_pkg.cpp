@@ -8,10 +8,14 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace grille_3d_pkg {
+
+namespace {
+// En deçà, le relief d'une tuile ne se voit plus.
+constexpr double pixels_relief = 6.0;
+} // namespace
 
 objet_3d_pkg::coordonnee_3d position_tuile(int taille_grille, const case_simple_pkg::coordonnees& c) {
     const float demi = static_cast<float>(taille_grille) / 2.0f;
@@ -22,6 +26,8 @@ grille_affichable::grille_affichable(grille_pkg::grille_ptr g) : g_(std::move(g)
     if (!g_) {
         throw std::invalid_argument("grille_3d : aucune grille à montrer");
     }
+    // Les tuiles ne s'animent jamais : les parcourir à chaque image coûterait autant que la grille est grande.
+    animer_sous_objets(false);
 }
 
 void grille_affichable::initialiser() {
@@ -47,6 +53,7 @@ void grille_affichable::initialiser() {
             les_cases_.push_back(tuile);
         }
     }
+    lots_.dimensionner(taille);
     est_initialise_ = true;
 }
 
@@ -60,9 +67,12 @@ case_3d_pkg::classe_case_affichable grille_affichable::obtenir_case_affichable(
 }
 
 template <typename F>
-void grille_affichable::pour_chaque_tuile(F action) const {
-    for (const case_3d_pkg::classe_case_affichable& tuile : les_cases_) {
-        action(*tuile);
+void grille_affichable::pour_chaque_tuile(const projection_grille_pkg::plage& p, F action) const {
+    const int taille = g_->taille();
+    for (int x = p.x_min; x <= p.x_max; ++x) {
+        for (int y = p.y_min; y <= p.y_max; ++y) {
+            action(*les_cases_[static_cast<std::size_t>((x - 1) * taille + (y - 1))]);
+        }
     }
 }
 
@@ -76,43 +86,37 @@ void grille_affichable::afficher() {
     terminer_affichage();
 }
 
-// Chaque changement de texture coûte cher au rendu logiciel : une grille en damier en paierait un par tuile.
-// Les tuiles ne se chevauchent pas, l'ordre de dessin ne change donc pas l'image.
+// Chaque changement de texture et chaque tuile dessinée seule coûtent cher au rendu logiciel : les tuiles vont par
+// lots, refaits quand une tuile change d'apparence. Elles ne se chevauchent pas, l'ordre ne change donc pas l'image.
 void grille_affichable::afficher_image() {
-    for (groupe_texture& groupe : groupes_) {
-        groupe.tuiles.clear();
+    if (!est_initialise_) return;
+    const int taille = g_->taille();
+    for (int x = 1; x <= taille; ++x) {
+        for (int y = 1; y <= taille; ++y) {
+            const auto& tuile = *les_cases_[static_cast<std::size_t>((x - 1) * taille + (y - 1))];
+            lots_.noter({x, y}, tuile.texture_courante(), tuile.obtenir_teinte());
+        }
     }
-    dessus_.clear();
-    pour_chaque_tuile([this](case_3d_pkg::case_affichable& tuile) {
-        const std::string& nom = tuile.texture_courante();
-        auto groupe = std::ranges::find(groupes_, nom, &groupe_texture::nom);
-        if (groupe == groupes_.end()) {
-            groupe = groupes_.insert(groupes_.end(), {nom, {}});
-        }
-        groupe->tuiles.push_back(&tuile);
-        if (tuile.a_un_dessus()) {
-            dessus_.push_back(&tuile);
-        }
+    const projection_grille_pkg::transformation t = projection_grille_pkg::transformation_courante();
+    const projection_grille_pkg::plage vue = projection_grille_pkg::cases_vues(t, taille);
+    const double pixels = projection_grille_pkg::pixels_par_case(t);
+    lots_.dessiner(vue, pixels < pixels_relief);
+    traces_.dessiner_traits(taille);
+    pour_chaque_tuile(vue, [pixels](case_3d_pkg::case_affichable& tuile) {
+        if (tuile.a_un_dessus(pixels)) tuile.afficher_dessus(pixels);
     });
-    auto& t = gestionnaire_texture_pkg::obtenir_textures();
-    for (const groupe_texture& groupe : groupes_) {
-        if (!groupe.tuiles.empty()) {
-            gestionnaire_texture_pkg::appliquer_textures(t, groupe.nom);
-        }
-        for (case_3d_pkg::case_affichable* tuile : groupe.tuiles) {
-            tuile->tracer_tuile();
-        }
-    }
-    traces_.dessiner_traits(g_->taille());
-    for (case_3d_pkg::case_affichable* tuile : dessus_) {
-        tuile->afficher_dessus();
-    }
-    traces_.dessiner_compteur(g_->taille());
+    traces_.dessiner_compteur(taille);
 }
 
-// Le chiffre et la loupe restent dans leur tuile : son quadrilatère suffit à la trouver sous le pointeur.
+// Pendant une sélection, le milieu de la fenêtre est le pointeur : la case dessous se calcule, et son seul
+// quadrilatère (le chiffre et la loupe restent dans leur tuile) porte son nom pour que la profondeur départage la
+// grille et ce qui la couvre. Exacte même quand la petite fenêtre du pointeur couvre plusieurs tuiles.
 void grille_affichable::afficher_selection() {
-    pour_chaque_tuile([](case_3d_pkg::case_affichable& tuile) { tuile.tracer_tuile(); });
+    if (!est_initialise_) return;
+    const projection_grille_pkg::transformation t = projection_grille_pkg::transformation_courante();
+    const auto& f = t.fenetre;
+    const auto c = projection_grille_pkg::case_sous_pixel(t, g_->taille(), f[0] + f[2] / 2.0, f[1] + f[3] / 2.0);
+    if (c) obtenir_case_affichable(*c)->tracer_tuile();
 }
 
 float taille_grille(const grille_affichable& g3d) { return static_cast<float>(g3d.obtenir_grille()->taille()); }

@@ -3,6 +3,7 @@
 
 #include "case_3d_pkg.hpp"
 #include "grille_pkg.hpp"
+#include "lots_tuiles_pkg.hpp"
 #include "objet_3d_pkg.hpp"
 #include "traces_chemins_3d_pkg.hpp"
 
@@ -27,9 +28,10 @@ public:
     // Tuile de la case c en temps constant ; std::out_of_range hors de la grille ou avant initialiser.
     virtual case_3d_pkg::classe_case_affichable obtenir_case_affichable(const case_simple_pkg::coordonnees& c) const;
 
-    // Les tuiles dans le repère de la grille. Pour une image, les tuiles d'une même texture à la suite, le trait des
-    // chemins, chiffres et loupes par-dessus, puis le compteur du chemin en cours ; pour la sélection, le seul
-    // quadrilatère de chaque tuile sous son nom.
+    // Les tuiles dans le repère de la grille, celles que la vue montre seulement. Pour une image, les tuiles par lots
+    // de texture, le trait des chemins, loupes, marques et chiffres lisibles par-dessus, puis le compteur du chemin
+    // en cours ; pour la sélection, le seul quadrilatère sous son nom de la tuile que le calcul trouve sous le
+    // pointeur (pas de passe sur toute la grille).
     void afficher() override;
     // Les chemins à tracer sur les tuiles, donnés par qui connaît la partie.
     traces_chemins_3d_pkg::traces& traces() { return traces_; }
@@ -37,24 +39,17 @@ public:
     grille_pkg::grille_ptr obtenir_grille() const { return g_; }
 
 private:
-    // Tuiles qui portent la même texture à cette image.
-    struct groupe_texture {
-        std::string nom;
-        std::vector<case_3d_pkg::case_affichable*> tuiles;
-    };
-
     void afficher_image();
     void afficher_selection();
+    // Les tuiles des cases de la plage, dans l'ordre des indices.
     template <typename F>
-    void pour_chaque_tuile(F action) const;
+    void pour_chaque_tuile(const projection_grille_pkg::plage& p, F action) const;
 
     grille_pkg::grille_ptr g_;
     // Tuiles par indice (x − 1) × taille + (y − 1) ; vide avant initialiser.
     std::vector<case_3d_pkg::classe_case_affichable> les_cases_;
     bool est_initialise_ = false;
-    // Gardés d'une image à l'autre : seules les listes de tuiles sont refaites.
-    std::vector<groupe_texture> groupes_;
-    std::vector<case_3d_pkg::case_affichable*> dessus_;
+    lots_tuiles_pkg::lots lots_;
     traces_chemins_3d_pkg::traces traces_;
 };
 

@@ -63,16 +63,52 @@ void segment(const objet_3d_pkg::coordonnee_3d& a, const objet_3d_pkg::coordonne
     glVertex3f(x1, y1, 0.0f);
     glVertex3f(x0, y1, 0.0f);
 }
+using case_simple_pkg::coordonnees;
+
+// Un rectangle par ligne droite du chemin, du centre de sa première case à celui de sa dernière, élargi du
+// demi-trait : il couvre les carrés et les liens de ses cases. Une grande grille a des milliers de chemins.
+void tracer_droites(const std::vector<coordonnees>& cases, int taille, float d) {
+    if (cases.empty()) return;
+    const auto centre = [taille](const coordonnees& c) { return grille_3d_pkg::position_tuile(taille, c); };
+    if (cases.size() == 1) {
+        const auto c = centre(cases.front());
+        carre(c.x, c.y, d);
+        return;
+    }
+    const auto pas = [&](std::size_t k) {
+        return coordonnees{cases[k + 1].x - cases[k].x, cases[k + 1].y - cases[k].y};
+    };
+    std::size_t debut = 0;
+    for (std::size_t k = 1; k < cases.size(); ++k) {
+        if (k + 1 < cases.size() && pas(k) == pas(k - 1)) continue;
+        segment(centre(cases[debut]), centre(cases[k]), d);
+        debut = k;
+    }
+}
 } // namespace
 
 void traces::definir(std::vector<trace> t, std::optional<compteur> c) {
     traces_ = std::move(t);
     compteur_ = c;
+    liste_.liberer();
 }
 
-void traces::dessiner_traits(int taille) const {
+void traces::dessiner_traits(int taille) {
     if (traces_.empty()) return;
     gestionnaire_texture_pkg::appliquer_textures(gestionnaire_texture_pkg::obtenir_textures(), "reset");
+    // Les traits ne changent qu'après un coup : compilés une fois, ils ne coûtent ensuite qu'un appel par image.
+    if (!liste_.est_valide() || taille != taille_liste_) {
+        liste_ = nom_gl_pkg::liste_gl::creer();
+        taille_liste_ = taille;
+        glNewList(liste_.nom(), GL_COMPILE);
+        compiler_traits(taille);
+        glEndList();
+    }
+    glCallList(liste_.nom());
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void traces::compiler_traits(int taille) const {
     glNormal3f(0.0f, 0.0f, 1.0f);
     // Les traits d'une grille en noir et blanc sous la lumière, comme toujours ; ceux d'une couleur sans elle, qui
     // les ferait tourner au blanc.
@@ -88,17 +124,12 @@ void traces::dessiner_traits(int taille) const {
             if (t.teinte.has_value() != colores) continue;
             for (const style& s : passes(t)) {
                 glColor4f(s.r, s.g, s.b, 1.0f);
-                for (std::size_t k = 0; k < t.cases.size(); ++k) {
-                    const auto centre = grille_3d_pkg::position_tuile(taille, t.cases[k]);
-                    carre(centre.x, centre.y, s.demi_largeur);
-                    if (k > 0) segment(grille_3d_pkg::position_tuile(taille, t.cases[k - 1]), centre, s.demi_largeur);
-                }
+                tracer_droites(t.cases, taille, s.demi_largeur);
             }
         }
         glEnd();
     }
     glEnable(GL_LIGHTING);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void traces::dessiner_compteur(int taille) {

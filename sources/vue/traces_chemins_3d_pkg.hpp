@@ -4,6 +4,7 @@
 #pragma once
 
 #include "case_simple_pkg.hpp"
+#include "nom_gl_pkg.hpp"
 #include "objet_texte_pkg.hpp"
 #include "palette_pkg.hpp"
 
@@ -31,12 +32,16 @@ class traces {
 public:
     void definir(std::vector<trace> t, std::optional<compteur> c);
     // Dans le repère de la grille de ce côté, par-dessus les tuiles ; la texture et la lumière du dessin des tuiles.
-    void dessiner_traits(int taille) const;
+    void dessiner_traits(int taille);
     // Le compteur, par-dessus les chiffres : « 3 / 5 », jaune tant qu'il manque des cases, vert quand le compte y est.
     void dessiner_compteur(int taille);
 
 private:
+    void compiler_traits(int taille) const;
+
     std::vector<trace> traces_;
+    nom_gl_pkg::liste_gl liste_;
+    int taille_liste_ = 0;
     std::optional<compteur> compteur_;
     std::shared_ptr<objet_texte_pkg::texte_affichable> texte_;
 };

@@ -1,4 +1,5 @@
 // Grille dans une vraie fenêtre : textures selon l'état, chiffres, image finale, loupe, curseur, souris jusqu'aux cases.
+#include "capture_ecran.hpp"
 #include "case_term_3d_pkg.hpp"
 #include "curseur_3d_pkg.hpp"
 #include "donnees_temporaires.hpp"
@@ -9,6 +10,8 @@
 #include "grille_3d_pkg.hpp"
 #include "nom_gl_pkg.hpp"
 #include "pixels_de_test.hpp"
+#include "projection_de_test.hpp"
+#include "projection_grille_pkg.hpp"
 #include "racine_de_scene.hpp"
 #include "recepteur_souris_pkg.hpp"
 #include "scene_pkg.hpp"
@@ -18,6 +21,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -280,7 +284,8 @@ TEST_F(GrilleOpenGL, LesCasesSeDessinentEncoreDansUneNouvelleFenetre) {
 }
 
 // La scène relit ses textures de base et ses glyphes à chaque changement de taille : les anciennes sont
-// supprimées, et la liste des tuiles, qui ne dépend que du contexte, n'est pas recompilée.
+// supprimées, et les listes des lots de tuiles, qui ne dépendent que du contexte, ne sont ni recompilées ni
+// multipliées.
 TEST_F(GrilleOpenGL, CinquanteRedimensionnementsNeLaissentNiTextureNiListeDeTrop) {
     auto taille = [](int l, int h) {
         evenement_pkg::evenement e;
@@ -294,14 +299,186 @@ TEST_F(GrilleOpenGL, CinquanteRedimensionnementsNeLaissentNiTextureNiListeDeTrop
     dessiner();
     const int textures = nom_gl_pkg::nombre_textures();
     EXPECT_GE(textures, 24) << "base, jeu et aide";
-    EXPECT_EQ(nom_gl_pkg::nombre_listes(), 1);
+    const int listes = nom_gl_pkg::nombre_listes();
+    EXPECT_GE(listes, 1);
     for (int k = 0; k < 50; ++k) {
         taille(k % 2 == 0 ? 900 : 800, k % 2 == 0 ? 700 : 600);  // la dernière revient à 800 × 600
         dessiner();
     }
     EXPECT_EQ(nom_gl_pkg::nombre_textures(), textures);
-    EXPECT_EQ(nom_gl_pkg::nombre_listes(), 1);
+    EXPECT_EQ(nom_gl_pkg::nombre_listes(), listes);
     verifier_couleurs({{{3, 1}, bleu}, {{1, 1}, rouge}});
+}
+
+// La passe de sélection sur toutes les tuiles, comme avant le calcul : la référence du pointeur vers la case.
+class toutes_les_tuiles : public objet_3d_pkg::objet_affichable {
+public:
+    toutes_les_tuiles(grille_3d_pkg::grille_affichable& g, int c) : g_(g), cote_(c) {}
+    void afficher() override {
+        g_.preparer_affichage();
+        for (int x = 1; x <= cote_; ++x) {
+            for (int y = 1; y <= cote_; ++y) g_.obtenir_case_affichable({x, y})->tracer_tuile();
+        }
+        g_.terminer_affichage();
+    }
+
+private:
+    grille_3d_pkg::grille_affichable& g_;
+    int cote_;
+};
+
+// Pour une table de poses de la grille (déplacée, réduite, tournée dans son plan, penchée), chaque pixel d'un
+// quadrillage de la fenêtre : la case calculée depuis les matrices est celle que trouve la passe de sélection sur
+// toutes les tuiles, et celle que trouve la passe de la grille, qui ne dessine que les cases proches du pointeur.
+TEST_F(GrilleOpenGL, LaCaseSousLePointeurSeCalculeCommeLaTrouveLaPasseDeSelection) {
+    constexpr int petit = 5;
+    const auto g = std::make_shared<grille_pkg::grille>(petit);
+    g->initialiser("pointeur");
+    g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(3), {2, 4});
+    const auto vue = std::make_shared<grille_3d_pkg::grille_affichable>(g);
+    vue->initialiser();
+    scene->supprimer_sous_objet(g3d);
+    scene->ajouter_sous_objet(vue);
+    auto reference = std::make_shared<toutes_les_tuiles>(*vue, petit);
+    auto scene_reference = std::make_shared<racine_de_scene::racine>();
+    scene_reference->ajouter_sous_objet(reference);
+    std::map<std::uint32_t, coordonnees> case_du_nom;
+    for (int x = 1; x <= petit; ++x) {
+        for (int y = 1; y <= petit; ++y) {
+            case_du_nom[vue->obtenir_case_affichable({x, y})->obtenir_identifiant()] = {x, y};
+        }
+    }
+    const auto case_touchee = [&](const objet_3d_pkg::classe_objet_affichable& racine, int x, int y) {
+        scene_pkg::afficher_mode_selection(racine, x, y);
+        const auto trouve = case_du_nom.find(scene_pkg::obtenir_identifiant_hit());
+        return trouve == case_du_nom.end() ? std::optional<coordonnees>{} : trouve->second;
+    };
+    struct pose {
+        objet_3d_pkg::coordonnee_3d position;
+        float echelle, angle;
+        objet_3d_pkg::coordonnee_3d axe;
+    };
+    const std::vector<pose> poses{
+        {{0.0f, 0.0f, -6.0f}, 1.0f, 0.0f, {0.0f, 0.0f, 1.0f}},
+        {{0.7f, -0.4f, -7.0f}, 0.6f, 0.0f, {0.0f, 0.0f, 1.0f}},
+        {{-1.5f, 0.8f, -4.0f}, 1.3f, 0.0f, {0.0f, 0.0f, 1.0f}},
+        {{0.0f, 0.0f, -6.0f}, 1.0f, 30.0f, {0.0f, 0.0f, 1.0f}},
+        {{0.0f, 0.3f, -6.0f}, 0.9f, 40.0f, {1.0f, 0.0f, 0.0f}},
+        {{-0.5f, 0.0f, -8.0f}, 1.4f, -25.0f, {0.0f, 1.0f, 0.0f}},
+    };
+    for (const pose& p : poses) {
+        vue->positionner_objet3d(p.position);
+        vue->definir_echelle(p.echelle);
+        vue->rotation_objet3d(p.angle, p.axe);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        vue->preparer_affichage();
+        const projection_grille_pkg::transformation t = projection_grille_pkg::transformation_courante();
+        vue->terminer_affichage();
+        glPopMatrix();
+        int comparees = 0;
+        int dans_la_grille = 0;
+        for (int y = 5; y < 600; y += 23) {
+            for (int x = 5; x < 800; x += 23) {
+                const double y_gl = scene_pkg::obtenir_hauteur() - y;
+                // Sur le bord de deux tuiles, la petite fenêtre du pointeur touche les deux : pas de référence.
+                const auto point = projection_grille_pkg::point_du_plan(t, x, y_gl);
+                if (point) {
+                    const auto loin_du_bord = [](double u) {
+                        const double f = u + petit / 2.0 - std::floor(u + petit / 2.0);
+                        return f > 0.03 && f < 0.97;
+                    };
+                    if (!loin_du_bord((*point)[0]) || !loin_du_bord((*point)[1])) continue;
+                }
+                const auto calculee = projection_grille_pkg::case_sous_pixel(t, petit, x, y_gl);
+                const auto attendue = case_touchee(scene_reference, x, y);
+                EXPECT_EQ(calculee, attendue)
+                    << "pose " << p.position.x << " " << p.angle << ", pixel " << x << "," << y;
+                EXPECT_EQ(case_touchee(scene, x, y), attendue) << "passe de la grille, pixel " << x << "," << y;
+                ++comparees;
+                dans_la_grille += attendue ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dans_la_grille, 20) << "pose " << p.position.x << " " << p.angle;
+        EXPECT_GT(comparees - dans_la_grille, 20) << "des pixels hors de la grille aussi";
+    }
+}
+
+// Une grille de 160 × 160 à trois échelles : de loin, les tuiles sans chiffres (ils ne se liraient pas) ; de plus
+// près, les nombres d'un et deux chiffres ; de près, ceux de trois chiffres aussi, chacun dans sa tuile. Les cases
+// sous le pointeur sont trouvées à chaque échelle ; les captures restent à regarder.
+TEST_F(GrilleOpenGL, UneGrilleDeCentSoixanteSeDessineAChaqueEchelleChiffresLisiblesOuAbsents) {
+    constexpr int grand = 160;
+    const auto g = std::make_shared<grille_pkg::grille>(grand);
+    g->initialiser("grande");
+    const coordonnees trois{80, 80}, deux{82, 80}, un{80, 82}, occupee{84, 82};
+    g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(123), trois);
+    g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(45), deux);
+    g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(7), un);
+    for (const coordonnees c : {coordonnees{1, 1}, coordonnees{160, 160}}) {
+        g->definir_case(std::make_shared<case_terminale_pkg::case_terminale>(1), c);
+    }
+    g->rend_case(occupee)->occuper();
+    const auto vue = std::make_shared<grille_3d_pkg::grille_affichable>(g);
+    vue->initialiser();
+    scene->supprimer_sous_objet(g3d);
+    scene->ajouter_sous_objet(vue);
+    struct echelle {
+        const char* nom;
+        float z, echelle;
+        bool chiffres_un_deux, chiffres_trois;
+    };
+    const std::vector<echelle> echelles{
+        {"loin", -17.0f, 10.0f / grand, false, false},
+        {"mi", -17.0f, 0.3f, true, false},
+        {"pres", -18.0f, 0.625f, true, true},
+    };
+    const std::string captures = std::string(TESSALINE_CAPTURES);
+    std::filesystem::create_directories(captures);
+    for (const echelle& e : echelles) {
+        // La grille centrée sur la case (81, 81) : les chiffres au milieu de la fenêtre.
+        const auto milieu = grille_3d_pkg::position_tuile(grand, {81, 81});
+        const objet_3d_pkg::coordonnee_3d position{-milieu.x * e.echelle, -milieu.y * e.echelle, e.z};
+        vue->positionner_objet3d(position);
+        vue->definir_echelle(e.echelle);
+        dessiner();
+        capture_ecran::enregistrer_image(std::filesystem::path(captures) /
+                                         (std::string("grille_160_") + e.nom + ".png"));
+        const auto en = [&](const coordonnees& c, float dx = 0.0f, float dy = 0.0f) {
+            const auto p = projection_de_test::pixel_de(position, e.echelle, grand, c, dx, dy);
+            return lire(p[0], p[1]);
+        };
+        const auto encre_de = [&](const coordonnees& c) {
+            const auto a = projection_de_test::pixel_de(position, e.echelle, grand, c, -0.45f, 0.45f);
+            const auto b = projection_de_test::pixel_de(position, e.echelle, grand, c, 0.45f, -0.45f);
+            return pixels_de_test::compter(a[0], a[1], b[0] - a[0] + 1, b[1] - a[1] + 1, sombre);
+        };
+        EXPECT_TRUE(ressemble(en({81, 80}, -0.3f, -0.3f), bleu)) << e.nom;
+        EXPECT_TRUE(ressemble(en(occupee, -0.3f, -0.3f), vert)) << e.nom;
+        EXPECT_TRUE(ressemble(en(trois, -0.38f, -0.38f), jaune)) << e.nom;
+        if (e.chiffres_un_deux) {
+            EXPECT_GT(encre_de(un), 4) << e.nom;
+            EXPECT_GT(encre_de(deux), 4) << e.nom;
+        } else {
+            EXPECT_EQ(encre_de(un) + encre_de(deux), 0) << e.nom;
+        }
+        if (e.chiffres_trois) {
+            EXPECT_GT(encre_de(trois), 20) << e.nom;
+        } else {
+            EXPECT_EQ(encre_de(trois), 0) << e.nom;
+        }
+        // Aucun chiffre ne déborde sur les cases libres qui les entourent.
+        EXPECT_EQ(encre_de({79, 80}) + encre_de({81, 80}) + encre_de({83, 80}) + encre_de({80, 81}), 0) << e.nom;
+        if (std::string(e.nom) == "loin") {
+            EXPECT_TRUE(ressemble(en({1, 1}), jaune));
+            EXPECT_TRUE(ressemble(en({160, 160}), jaune));
+        }
+        const auto p = projection_de_test::pixel_de(position, e.echelle, grand, occupee);
+        scene_pkg::afficher_mode_selection(scene, p[0], p[1]);
+        EXPECT_EQ(scene_pkg::obtenir_identifiant_hit(), vue->obtenir_case_affichable(occupee)->obtenir_identifiant())
+            << e.nom;
+    }
 }
 
 } // namespace
