@@ -2,6 +2,7 @@
 #include "controleur_editeur_pkg.hpp"
 
 #include "bruitages_pkg.hpp"
+#include "conception_pkg.hpp"
 #include "grille_libre_pkg.hpp"
 #include "liste_deroulante_3d_pkg.hpp"
 #include "nuancier_3d_pkg.hpp"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 
 namespace controleur_editeur_pkg {
@@ -20,6 +20,8 @@ namespace controleur_editeur_pkg {
 namespace {
 // Le verdict ne doit pas retarder l'image qui suit la génération : au-delà, l'unicité reste non prouvée.
 constexpr auto limite_solveur = std::chrono::milliseconds(100);
+// Pendant la conception, l'écran revient voir où elle en est.
+constexpr horloge_pkg::duree suivi_conception = std::chrono::milliseconds(100);
 
 // De 1 à 4 chiffres (zéros de tête permis), dont la valeur est entre minimum et maximum.
 std::optional<int> lire_nombre(const std::string& texte, int minimum, int maximum) {
@@ -55,12 +57,18 @@ void controleur_editeur::entrer() {
 }
 
 void controleur_editeur::sortir() {
+    // Le dessin reste ; une grille soignée se redemande au retour.
+    if (generation_en_cours()) {
+        conception_.arreter();
+        edit_->bandeau().effacer();
+    }
     recepteurs_dessin_.desactiver();
     fermer_accueil();
 }
 
 void controleur_editeur::tic() {
     if (!edit_) return;
+    suivre_conception();
     edit_->mettre_a_jour(deplacement_possible(), {.nom_grille = nom_,
                                                   .taille = taille_,
                                                   .complexite = complexite_,
@@ -78,7 +86,10 @@ void controleur_editeur::dessiner() {
 }
 
 objet_3d_pkg::delai_image controleur_editeur::delai_prochaine_image() const {
-    return edit_ ? edit_->delai_prochaine_image() : intro_->delai_prochaine_image();
+    if (!edit_) return intro_->delai_prochaine_image();
+    // Le générateur ne prévient pas quand il a fini : on va voir à chaque image.
+    if (generation_en_cours()) return objet_3d_pkg::au_plus_tot(edit_->delai_prochaine_image(), suivi_conception);
+    return edit_->delai_prochaine_image();
 }
 
 void controleur_editeur::ouvrir_accueil() {
@@ -108,6 +119,7 @@ void controleur_editeur::construire_grille() {
 }
 
 void controleur_editeur::oublier() {
+    conception_.arreter();
     recepteurs_dessin_.desactiver();
     fermer_accueil();
     saisie_.reset();
@@ -235,113 +247,6 @@ void controleur_editeur::deplacer_xy(const coordonnees& les_coordonnees) {
     edit_->doit_etre_modifie(false);  // le pointeur ne fait pas défiler la vue sous lui
 }
 
-void controleur_editeur::appuyer() {
-    if (clavier_bloquer_) return;
-    changer_etat_case();  // un appui commence un trait neuf
-    derniere_glissee_ = lediteur_->obtenir_curseur();
-}
-
-void controleur_editeur::glisser(const coordonnees& les_coordonnees) {
-    if (clavier_bloquer_ || !lediteur_->obtenir_grille()->contient(les_coordonnees)) return;
-    // Une case par pas, vers la case atteinte : un geste plus rapide que les images ne laisse pas de trou.
-    coordonnees c = derniere_glissee_.value_or(les_coordonnees);
-    while (c != les_coordonnees) {
-        const int dx = les_coordonnees.x - c.x;
-        const int dy = les_coordonnees.y - c.y;
-        if (std::abs(dx) >= std::abs(dy)) {
-            c.x += dx > 0 ? 1 : -1;
-        } else {
-            c.y += dy > 0 ? 1 : -1;
-        }
-        if (c != les_coordonnees) changer_case(c);
-    }
-    changer_case(les_coordonnees);
-    deplacer_xy(les_coordonnees);  // qui finit le glissement : il reprend aussitôt
-    derniere_glissee_ = les_coordonnees;
-}
-
-controleur_editeur::etat_case controleur_editeur::etat_de(const coordonnees& c) const {
-    const case_simple_pkg::classe_case la_case = lediteur_->obtenir_grille()->rend_case(c);
-    return {la_case->est_occupe(), la_case->couleur()};
-}
-
-void controleur_editeur::poser(const coordonnees& c, const etat_case& e) {
-    const case_simple_pkg::classe_case la_case = lediteur_->obtenir_grille()->rend_case(c);
-    if (e.peinte) {
-        la_case->occuper();
-    } else {
-        la_case->liberer();
-    }
-    la_case->colorer(e.couleur);
-}
-
-void controleur_editeur::changer_case(const coordonnees& c, int pinceau) {
-    if (!derniere_glissee_) trait_a_ouvrir_ = true;
-    const etat_case avant = etat_de(c);
-    etat_case apres;  // la gomme, ou la couleur du pinceau déjà là : décoloriée
-    const int couleur = pinceau - nuancier_3d_pkg::BASE;
-    if (pinceau != nuancier_3d_pkg::GOMME && !(avant.peinte && avant.couleur == couleur)) apres = {true, couleur};
-    if (apres == avant) return;
-    poser(c, apres);
-    if (trait_a_ouvrir_ || traits_faits_.empty()) {
-        traits_faits_.emplace_back();
-        trait_a_ouvrir_ = false;
-    }
-    traits_defaits_.clear();
-    traits_faits_.back().push_back({c, avant, apres});
-}
-
-void controleur_editeur::changer_etat_case() {
-    if (clavier_bloquer_) return;
-    derniere_glissee_.reset();  // un trait à elle, hors de tout glissement
-    changer_case(lediteur_->obtenir_curseur());
-}
-
-void controleur_editeur::decolorier() {
-    if (clavier_bloquer_) return;
-    derniere_glissee_.reset();
-    changer_case(lediteur_->obtenir_curseur(), nuancier_3d_pkg::GOMME);
-}
-
-void controleur_editeur::rejouer_trait(bool refaire) {
-    if (clavier_bloquer_) return;
-    std::vector<trait>& depuis = refaire ? traits_defaits_ : traits_faits_;
-    std::vector<trait>& vers = refaire ? traits_faits_ : traits_defaits_;
-    if (depuis.empty()) {
-        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
-        return;
-    }
-    derniere_glissee_.reset();
-    trait t = std::move(depuis.back());
-    depuis.pop_back();
-    if (refaire) {
-        for (const changement& ch : t) poser(ch.c, ch.apres);
-    } else {
-        for (auto ch = t.rbegin(); ch != t.rend(); ++ch) poser(ch->c, ch->avant);
-    }
-    vers.push_back(std::move(t));
-    edit_->doit_etre_modifie();
-}
-
-void controleur_editeur::annuler_trait() { rejouer_trait(false); }
-
-void controleur_editeur::refaire_trait() { rejouer_trait(true); }
-
-void controleur_editeur::choisir_pinceau(int emplacement) {
-    if (clavier_bloquer_) return;
-    if (emplacement < 0 || emplacement >= edit_->obtenir_panneau_droit()->obtenir_nuancier()->nombre()) {
-        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
-        return;
-    }
-    pinceau_ = emplacement;
-}
-
-void controleur_editeur::pinceau_suivant(int pas) {
-    if (clavier_bloquer_) return;
-    const int n = edit_->obtenir_panneau_droit()->obtenir_nuancier()->nombre();
-    pinceau_ = ((pinceau_ + pas) % n + n) % n;
-}
-
 void controleur_editeur::garder_couleurs_peintes() {
     const grille_pkg::grille_ptr g = lediteur_->obtenir_grille();
     const palette_pkg::palette offerte = g->obtenir_palette();
@@ -357,19 +262,66 @@ void controleur_editeur::garder_couleurs_peintes() {
     g->definir_palette(gardee);
 }
 
-void controleur_editeur::generer_solution() {
-    if (clavier_bloquer_) return;
-    if (!lediteur_->a_une_case_peinte()) {
-        // Une grille sans chemin se sauvegarderait sans que le jeu libre puisse la charger : le dessin reste.
-        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
-        return;
-    }
+bool controleur_editeur::peut_generer() {
+    if (lediteur_->a_une_case_peinte()) return true;
+    // Une grille sans chemin se sauvegarderait sans que le jeu libre puisse la charger : le dessin reste.
+    bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
+    return false;
+}
+
+void controleur_editeur::montrer_generation(verdict v) {
     clavier_bloquer_ = true;
+    verdict_ = v;
+    edit_->montrer_generation();
+}
+
+void controleur_editeur::generer_solution() {
+    if (dessin_fige() || !peut_generer()) return;
     derniere_glissee_.reset();
     garder_couleurs_peintes();
     lediteur_->generation_des_chemins(complexite_, lediteur_->obtenir_grille());
-    verdict_ = juger_unicite(*lediteur_->obtenir_grille());
-    edit_->montrer_generation();
+    montrer_generation(juger_unicite(*lediteur_->obtenir_grille()));
+}
+
+void controleur_editeur::generer_soignee() {
+    if (dessin_fige() || !peut_generer()) return;
+    derniere_glissee_.reset();
+    garder_couleurs_peintes();
+    conception_.lancer(lediteur_->dessin(), complexite_);
+    debut_conception_ = services_.horloge.maintenant();
+    edit_->bandeau().montrer("Grille soignée en préparation : le dessin attend.",
+                             bandeau_message_3d::gravite::information, bandeau_message_3d::duree_jusqu_a_effacer);
+}
+
+void controleur_editeur::suivre_conception() {
+    if (!generation_en_cours()) return;
+    // Le temps d'abord : passé, rien de ce qu'elle aurait trouvé n'est pris.
+    if (services_.horloge.maintenant() - debut_conception_ > duree_soignee) {
+        conception_.arreter();
+        const std::string texte = "Pas de grille soignée en " +
+                                  std::to_string(std::chrono::seconds(duree_soignee).count()) +
+                                  " s : le dessin reste ; « Générer » en fait une plus simple.";
+        std::cout << texte << std::endl;
+        edit_->montrer_message(texte, bandeau_message_3d::gravite::erreur);
+        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
+        return;
+    }
+    std::optional<std::vector<solveur_pkg::route>> chemins;
+    try {
+        chemins = conception_.prendre();
+    } catch (const std::exception& e) {
+        // Mémoire épuisée sur un très grand dessin : il reste à dessiner.
+        std::cout << "Grille soignée impossible : " << e.what() << std::endl;
+        edit_->montrer_message("Grille soignée impossible : le dessin reste.", bandeau_message_3d::gravite::erreur);
+        bruitages_pkg::demander(bruitages_pkg::bruitage::erreur);
+        return;
+    }
+    if (!chemins) return;
+    const dessin_pkg::dessin_peint d = lediteur_->dessin();
+    conception_pkg::poser_chemins(*lediteur_->obtenir_grille(), *chemins, d);
+    edit_->bandeau().effacer();
+    // Le générateur ne garde que des grilles dont il a prouvé l'unicité.
+    montrer_generation(verdict::unique);
 }
 
 void controleur_editeur::sauvegarder() {

@@ -4,6 +4,7 @@
 
 #include "accueil_editeur_3d_pkg.hpp"
 #include "case_simple_pkg.hpp"
+#include "conception_a_part_pkg.hpp"
 #include "editeur_3d_pkg.hpp"
 #include "editeur_pkg.hpp"
 #include "grille_pkg.hpp"
@@ -15,6 +16,8 @@
 #include "recepteurs_ecriture_pkg.hpp"
 #include "recepteurs_editeur_pkg.hpp"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +39,9 @@ inline constexpr std::size_t nom_max = 15;  // en caractères
 
 // Ce que le solveur dit d'une grille générée, en 0,1 s au plus : au-delà, l'unicité reste non prouvée.
 verdict juger_unicite(const grille_pkg::grille& g);
+
+// Le temps laissé au générateur de conception : le dessin attend, sans que l'image se fige.
+inline constexpr auto duree_soignee = std::chrono::seconds(20);
 
 // Tout ce que le mode tient : les réponses, l'écran d'accueil, la grille éditée, son écran et ses récepteurs.
 class controleur_editeur final : public mode_pkg::mode {
@@ -98,8 +104,18 @@ public:
     // L'emplacement suivant (pas = 1) ou précédent (pas = -1), en boucle.
     void pinceau_suivant(int pas);
     int obtenir_pinceau() const { return pinceau_; }
+    // Les outils de toute la grille, chacun un seul trait : tout décolorier, tout peindre de la couleur choisie, ou
+    // échanger cases peintes et vides (les vides prennent la couleur choisie). La gomme choisie, ils peignent de la
+    // couleur de base. Un outil qui ne change rien : le son d'erreur.
+    enum class outil : std::uint8_t { tout_effacer, tout_peindre, inverser };
+    void appliquer_outil(outil o);
     // Une seule fois : les chemins posés, le dessin ne change plus ; le solveur dit si la solution est unique.
     void generer_solution();
+    // « Générer une grille soignée » : le générateur de conception (chemins longs, solution unique prouvée) cherche
+    // à part, le dessin figé ; ses chemins sont posés à la première image qui suit sa fin. Passé duree_soignee, il est
+    // arrêté, le bandeau et la sortie standard le disent, et le dessin reste à dessiner.
+    void generer_soignee();
+    bool generation_en_cours() const { return conception_.en_cours(); }
     // Un échec est écrit sur la sortie standard et montré dans le panneau ; la grille éditée reste.
     void sauvegarder();
     void changer_vue();
@@ -143,12 +159,22 @@ private:
     // La case sous ce pinceau ; le changement rejoint le trait du glissement en cours, ou en commence un.
     void changer_case(const coordonnees& c, int pinceau);
     void changer_case(const coordonnees& c) { changer_case(c, pinceau_); }
+    // La case prend son nouvel état, noté dans le trait en cours (ouvert au besoin) ; faux s'il ne change rien.
+    bool noter(const coordonnees& c, const etat_case& avant, const etat_case& apres);
     // Défait le dernier trait fait (les cases reprennent leur état d'avant, à rebours), ou refait le dernier
     // défait.
     void rejouer_trait(bool refaire);
     // Les seules couleurs peintes restent dans la palette de la grille : un dessin de la seule couleur de base est
     // une grille en noir et blanc, sans palette.
     void garder_couleurs_peintes();
+    // Le dessin ne change plus : grille générée, ou générateur de conception au travail.
+    bool dessin_fige() const { return clavier_bloquer_ || generation_en_cours(); }
+    // Sans case peinte, rien à générer : le son d'erreur, et faux.
+    bool peut_generer();
+    // La grille a ses chemins : le dessin ne change plus, le solveur ou le générateur a donné son verdict.
+    void montrer_generation(verdict v);
+    // À chaque image pendant la conception : ses chemins posés si elle a fini, ou elle arrêtée si son temps est passé.
+    void suivre_conception();
     void oublier();
 
     const mode_pkg::services services_;
@@ -170,6 +196,8 @@ private:
     // Un appui ou une touche commence un trait, au premier changement qu'il fait.
     bool trait_a_ouvrir_ = true;
     int pinceau_ = nuancier_3d_pkg::BASE;
+    conception_a_part_pkg::conception_a_part conception_;
+    horloge_pkg::duree debut_conception_{};
 
     recepteurs_editeur_pkg::recepteur_accueil_editeur recepteur_accueil_;
     recepteurs_editeur_pkg::recepteur_clavier_editeur recepteur_clavier_;

@@ -151,16 +151,19 @@ public:
                 if (id >= 0 && marque[indices(id)] != marque_courante) p.terminales.push_back({f.local({x, y}), 1});
             }
         }
-        const auto r = solveur_pkg::resoudre(p, 2, std::chrono::hours(1), NOEUDS_FENETRE);
+        const auto r = solveur_pkg::resoudre(p, {.maximum = 2, .temps = std::chrono::hours(1),
+                                                 .noeuds = NOEUDS_FENETRE, .interruption = interruption});
         return !r.abandon && r.nombre_solutions == 1;
     }
 
     bool unique() const {
-        return unicite_pkg::prouver_unique(unicite_pkg::probleme_de(t, chemins, couleurs), unicite_pkg::NOEUDS_PAR_GROUPE);
+        return unicite_pkg::prouver_unique(unicite_pkg::probleme_de(t, chemins, couleurs),
+                                           unicite_pkg::NOEUDS_PAR_GROUPE, interruption);
     }
 
     std::vector<route> chemins;
     std::vector<int> couleurs;  // celle de chaque chemin, 0 en noir et blanc
+    const std::atomic<bool>* interruption = nullptr;
 
 private:
     static std::size_t indices(int i) { return static_cast<std::size_t>(i); }
@@ -180,8 +183,14 @@ private:
 
 }  // namespace
 
-std::vector<route> concevoir(const dessin_pkg::dessin_peint& d, int complexite, aleatoire_pkg::source_uniforme& alea) {
+std::vector<route> concevoir(const dessin_pkg::dessin_peint& d, int complexite, aleatoire_pkg::source_uniforme& alea,
+                             const std::atomic<bool>* interruption) {
+    // Une preuve interrompue refuse sa soudure : l'arrêt est vu au plus tard à la soudure suivante.
+    const auto arreter_si_demande = [interruption] {
+        if (interruption != nullptr && interruption->load()) throw ERREUR_CONCEPTION_INTERROMPUE();
+    };
     chantier c(d, complexite);
+    c.interruption = interruption;
     std::set<decltype(soudure{}.cle())> refusees;  // entre chemins qui n'ont pas changé depuis
     for (;;) {
         std::vector<soudure> possibles = c.possibles(refusees);
@@ -192,6 +201,7 @@ std::vector<route> concevoir(const dessin_pkg::dessin_peint& d, int complexite, 
         std::vector<std::uint8_t> touche(c.chemins.size(), 0);
         std::vector<soudure> tour;
         for (const soudure& s : possibles) {
+            arreter_si_demande();
             if (touche[static_cast<std::size_t>(s.a)] || touche[static_cast<std::size_t>(s.b)]) continue;
             if (c.unique_dans_fenetre(c.poser(s))) {
                 touche[static_cast<std::size_t>(s.a)] = touche[static_cast<std::size_t>(s.b)] = 1;
@@ -201,12 +211,14 @@ std::vector<route> concevoir(const dessin_pkg::dessin_peint& d, int complexite, 
                 refusees.insert(s.cle());
             }
         }
+        arreter_si_demande();
         if (tour.empty()) break;
         if (!c.unique()) {
             // Le début vide du tour passe (la grille d'avant était unique), le tour entier non : on cherche
             // par dichotomie le plus long début qui passe, et l'on refuse la soudure qui le suit.
             std::size_t passe = 0, echoue = tour.size();
             while (echoue - passe > 1) {
+                arreter_si_demande();
                 const std::size_t milieu = (passe + echoue) / 2;
                 while (c.nombre_posees() > milieu) c.defaire();
                 while (c.nombre_posees() < milieu) c.poser(tour[c.nombre_posees()]);

@@ -17,6 +17,38 @@ void editeur::initialiser(int taille, const std::string& nom_grille) {
     }
 }
 
+void editeur::initialiser(const dessin_pkg::dessin_peint& d, const std::string& nom_grille) {
+    initialiser(d.cote, nom_grille);
+    const auto grille = obtenir_grille();
+    for (int x = 1; x <= d.cote; ++x) {
+        for (int y = 1; y <= d.cote; ++y) {
+            const auto c = grille->rend_case({x, y});
+            if (d.peinte(x, y)) {
+                c->colorer(d.couleur(x, y));
+            } else {
+                c->liberer();
+            }
+        }
+    }
+}
+
+dessin_pkg::dessin_peint editeur::dessin() const {
+    const auto grille = obtenir_grille();
+    const int t = grille->taille();
+    dessin_pkg::dessin_peint d(t, std::vector<bool>(static_cast<std::size_t>(t * t), false));
+    d.couleurs.assign(d.cases.size(), 0);
+    d.palette = grille->obtenir_palette();
+    for (int x = 1; x <= t; ++x) {
+        for (int y = 1; y <= t; ++y) {
+            const auto c = grille->rend_case({x, y});
+            const auto rang = static_cast<std::size_t>((x - 1) * t + (y - 1));
+            d.cases[rang] = c->est_occupe();
+            if (c->est_occupe()) d.couleurs[rang] = c->couleur();
+        }
+    }
+    return d;
+}
+
 void editeur::deplacer_curseur(const case_simple_pkg::coordonnees& coordonnees_cibles) {
     try {
         grille_libre_courante->deplacer_curseur(coordonnees_cibles);

@@ -6,6 +6,7 @@
 
 #include "aleatoire_pkg.hpp"
 #include "case_simple_pkg.hpp"
+#include "dessin_pkg.hpp"
 #include "erreur_pkg.hpp"
 #include "grille_libre_pkg.hpp"
 #include "grille_pkg.hpp"
@@ -28,6 +29,11 @@ class editeur {
 public:
     // Nouvelle grille libre de ce côté, dont toutes les cases sont peintes ; le curseur en (1, 1).
     void initialiser(int taille, const std::string& nom_grille);
+    // Nouvelle grille libre du côté du dessin, dont seules ses cases peintes le sont, chacune de sa couleur ; la
+    // palette reste à donner.
+    void initialiser(const dessin_pkg::dessin_peint& d, const std::string& nom_grille);
+    // Le dessin de la grille : ses cases peintes, leurs couleurs et sa palette.
+    dessin_pkg::dessin_peint dessin() const;
     grille_pkg::grille_ptr obtenir_grille() const { return grille_libre_courante->obtenir_grille(); }
     // La grille éditée vue comme une partie, pour l'écran.
     std::shared_ptr<const jeu_sur_grille_pkg::jeu_sur_grille> obtenir_partie() const { return grille_libre_courante; }

@@ -35,7 +35,8 @@ cadre carre_autour(int taille, int xmin, int ymin, int xmax, int ymax) {
     return c;
 }
 
-bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe) {
+bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe,
+                    const std::atomic<bool>* interruption) {
     deduction_pkg::moteur m(p, {.hypotheses = 0});
     if (!m.propager(deduction_pkg::regles::cases_communes)) return false;
     const auto& plat = m.le_plateau();
@@ -61,7 +62,8 @@ bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe)
             }
         }
         for (const int i : g.cases) dans_zone[static_cast<std::size_t>(i)] = 0;
-        const auto r = solveur_pkg::resoudre(sous, 2, std::chrono::hours(1), noeuds_par_groupe);
+        const auto r = solveur_pkg::resoudre(sous, {.maximum = 2, .temps = std::chrono::hours(1),
+                                                    .noeuds = noeuds_par_groupe, .interruption = interruption});
         if (r.abandon || r.nombre_solutions != 1) return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // une fenêtre autour d'un changement.
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "solveur_pkg.hpp"
@@ -16,8 +17,9 @@ solveur_pkg::probleme probleme_de(int cote, const std::vector<solveur_pkg::route
 // Vrai si la solution est prouvée unique : les règles locales fixent ce qu'elles peuvent, puis chaque
 // groupe indépendant de ce qui reste est résolu à part par le solveur, dans la limite de nœuds donnée
 // (une limite en nœuds garde le verdict identique d'une machine à l'autre). Le problème doit avoir au
-// moins une solution ; un groupe trop long à prouver compte comme un refus.
-bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe);
+// moins une solution ; un groupe trop long à prouver compte comme un refus, une preuve interrompue aussi.
+bool prouver_unique(const solveur_pkg::probleme& p, long long noeuds_par_groupe,
+                    const std::atomic<bool>* interruption = nullptr);
 
 // Le budget du générateur de conception : une grille qu'il écrit passe cette preuve.
 constexpr long long NOEUDS_PAR_GROUPE = 200'000;

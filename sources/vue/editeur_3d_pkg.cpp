@@ -8,9 +8,10 @@
 namespace editeur_3d_pkg {
 
 namespace {
-// Le dernier ajouté est en haut : de haut en bas, Nouveau, Abandonner, Générer, Sauvegarder.
-const std::array<ecran_cockpit_3d_pkg::bouton_dock, 4> boutons_dock{{
+// Le dernier ajouté est en haut : de haut en bas, Nouveau, Abandonner, Générer, Grille soignée, Sauvegarder.
+const std::array<ecran_cockpit_3d_pkg::bouton_dock, 5> boutons_dock{{
     {"Sauvegarder", "bouton_sauvegarder"},
+    {"Grille soignée", "bouton_generer_soignee"},
     {"Générer", "bouton_generer"},
     {"Abandonner", "bouton_abandonner"},
     {"Nouveau", "bouton_initialiser"},

@@ -1,5 +1,5 @@
 // Écran de l'éditeur : la grille dessinée et son curseur dans le cadre du cockpit, son panneau droit, son dock de
-// quatre actions et sa page d'aide.
+// cinq actions et sa page d'aide.
 #pragma once
 
 #include "ecran_cockpit_3d_pkg.hpp"

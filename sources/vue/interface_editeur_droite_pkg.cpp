@@ -25,6 +25,20 @@ objet_texte_pkg::classe_texte_affichable valeur(float y, float echelle = 0.2f) {
     return creer_etiquette("", jaune_pale, echelle, {centre, y, 0.0f}, largeur);
 }
 
+// Les outils, en pile sous le nom de la couleur choisie, dans le bas de l'écran du haut.
+struct outil {
+    const char* texte;
+    const char* evenement;
+};
+constexpr std::array<outil, 3> outils{{
+    {"Tout effacer", "bouton_tout_effacer"},
+    {"Tout peindre", "bouton_tout_peindre"},
+    {"Inverser", "bouton_inverser"},
+}};
+constexpr float haut_outils = -0.56f;
+constexpr float pas_outils = 0.165f;
+constexpr float echelle_outil = 0.36f;
+
 struct lignes_verdict {
     const char* haut;
     const char* bas;
@@ -58,6 +72,12 @@ void interface_editeur_droite_affichable::initialiser() {
     bouton_zoom_->initialiser("+", "bouton_zoom");
     bouton_zoom_->definir_echelle(0.2f);
     bouton_zoom_->positionner_objet3d({2.12f, -1.55f, 0.0f});
+    for (std::size_t i = 0; i < outils.size(); ++i) {
+        outils_[i] = std::make_shared<bouton_dock_3d::bouton_dock_3d_affichable>();
+        outils_[i]->definir_echelle(echelle_outil);
+        outils_[i]->initialiser(outils[i].texte, outils[i].evenement);
+        outils_[i]->positionner_objet3d({centre, haut_outils - static_cast<float>(i) * pas_outils, 0.0f});
+    }
     est_initialise_ = true;
 }
 
@@ -96,7 +116,10 @@ void interface_editeur_droite_affichable::afficher() {
         verdict_bas_->afficher();
     }
     if (sauvegarde_montree_) sauvegarde_->afficher();
-    if (nuancier_montre_) nuancier_->afficher();
+    if (nuancier_montre_) {
+        nuancier_->afficher();
+        for (const auto& o : outils_) o->afficher();
+    }
     bouton_zoom_->afficher();
     terminer_affichage();
 }

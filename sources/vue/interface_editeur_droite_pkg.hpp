@@ -1,13 +1,15 @@
-// Panneau droit de l'éditeur : nom, taille et complexité de la grille, pendant le dessin le nuancier, après la
-// génération l'unicité de sa solution et le sort de la dernière sauvegarde, puis le zoom.
+// Panneau droit de l'éditeur : nom, taille et complexité de la grille, pendant le dessin le nuancier et les outils,
+// après la génération l'unicité de sa solution et le sort de la dernière sauvegarde, puis le zoom.
 #pragma once
 
+#include "bouton_dock_3d.hpp"
 #include "bouton_rond_3d.hpp"
 #include "erreur_pkg.hpp"
 #include "nuancier_3d_pkg.hpp"
 #include "objet_3d_pkg.hpp"
 #include "objet_texte_pkg.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +54,10 @@ public:
     std::string obtenir_verdict() const;
     objet_texte_pkg::classe_texte_affichable obtenir_sauvegarde() const { return sauvegarde_; }
     std::shared_ptr<bouton_rond_3d::bouton_rond_3d_affichable> obtenir_bouton_zoom() const { return bouton_zoom_; }
+    // Les outils de toute la grille, sous le nuancier et montrés avec lui : tout effacer, tout peindre, inverser.
+    const std::array<std::shared_ptr<bouton_dock_3d::bouton_dock_3d_affichable>, 3>& obtenir_outils() const {
+        return outils_;
+    }
 
 private:
     bool est_initialise_ = false;
@@ -63,6 +69,7 @@ private:
     objet_texte_pkg::classe_texte_affichable txt_nom_, nom_grille_, txt_taille_, taille_, txt_complexite_, complexite_;
     objet_texte_pkg::classe_texte_affichable verdict_haut_, verdict_bas_, sauvegarde_, txt_zoom_;
     std::shared_ptr<bouton_rond_3d::bouton_rond_3d_affichable> bouton_zoom_;
+    std::array<std::shared_ptr<bouton_dock_3d::bouton_dock_3d_affichable>, 3> outils_;
 };
 
 } // namespace interface_editeur_droite_pkg

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -340,6 +342,57 @@ TEST_F(Dessin, LaCouleurChoisiePeintEtCtrlZRendLesCouleursDAvant) {
     EXPECT_EQ(rangee(), fin);
 }
 
+// Les outils de toute la grille, au clavier ou par leurs boutons, avec la couleur choisie (la gomme : celle de base) :
+// chacun est un seul trait, que Ctrl+Z défait et Ctrl+Y refait d'un coup ; un outil qui ne change rien ne fait pas
+// de trait et sonne l'erreur.
+TEST_F(Dessin, LesOutilsChangentToutLeDessinEnUnSeulTrait) {
+    // Le dessin lu de (1, 1) à (4, 4), x puis y : '.' une case vide, sinon le chiffre de sa couleur.
+    const auto dessin = [this] {
+        std::string d;
+        for (int x = 1; x <= 4; ++x) {
+            for (int y = 1; y <= 4; ++y) {
+                const auto c = modele().obtenir_grille()->rend_case({x, y});
+                d += c->est_occupe() ? static_cast<char>('0' + c->couleur()) : '.';
+            }
+        }
+        return d;
+    };
+    envoyer(touche(touches::RETOUR_ARRIERE));
+    struct cas {
+        std::int32_t pinceau;  // sa touche sur la rangée des chiffres
+        evenement outil;
+        std::string apres;
+    };
+    const std::vector<cas> table = {
+        {'2', touche('i'), "0..............."},
+        {'3', nomme("bouton_inverser"), ".111111111111111"},
+        {'4', touche('p'), "2222222222222222"},
+        {'1', nomme("bouton_tout_peindre"), "0000000000000000"},
+        {'1', touche('e'), "................"},
+        {'5', nomme("bouton_tout_effacer"), "................"},
+        {'1', touche('i'), "0000000000000000"},
+    };
+    std::vector<std::string> etats{dessin()};
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.apres);
+        envoyer(touche(c.pinceau));
+        const auto sons = bruitages_pkg::obtenir_comptes();
+        EXPECT_TRUE(envoyer(c.outil));
+        EXPECT_EQ(dessin(), c.apres);
+        const bool change = c.apres != etats.back();
+        EXPECT_EQ(bruitages_pkg::obtenir_comptes().erreur, sons.erreur + (change ? 0 : 1));
+        if (change) etats.push_back(c.apres);
+    }
+    for (auto e = etats.rbegin() + 1; e != etats.rend(); ++e) {
+        envoyer(touche_ctrl('z'));
+        EXPECT_EQ(dessin(), *e) << "un Ctrl+Z par outil qui a changé le dessin";
+    }
+    for (auto e = etats.begin() + 1; e != etats.end(); ++e) {
+        envoyer(touche_ctrl('y'));
+        EXPECT_EQ(dessin(), *e);
+    }
+}
+
 TEST_F(Dessin, EntreeGenereUneFoisPuisDessinCurseurEtGenerationSontBloques) {
     for (const evenement& avant : {touche('s'), nomme("bouton_sauvegarder")}) {
         EXPECT_TRUE(envoyer(avant));
@@ -364,13 +417,77 @@ TEST_F(Dessin, EntreeGenereUneFoisPuisDessinCurseurEtGenerationSontBloques) {
 
     for (const evenement& bloque :
          {touche(touches::ENTREE), touche(touches::ESPACE), touche(touches::RETOUR_ARRIERE), touche(touches::GAUCHE),
-          touche('l'), touche('x'), nomme("bouton_generer"), nomme("appuie"), nomme("bouton_zoom"),
+          touche('l'), touche('x'), touche('e'), touche('p'), touche('i'), nomme("bouton_generer"), nomme("appuie"),
+          nomme("bouton_zoom"), nomme("bouton_tout_effacer"), nomme("bouton_tout_peindre"), nomme("bouton_inverser"),
           nomme_avec("glisser", coordonnees{1, 1}), nomme_avec("deplacer_curseur", coordonnees{1, 1})}) {
         EXPECT_FALSE(envoyer(bloque)) << bloque.touche << bloque.nom << " passe aux récepteurs suivants";
     }
     EXPECT_EQ(chemins_solution(), chemins) << "une seule génération";
     EXPECT_EQ(curseur(), (coordonnees{2, 3}));
     EXPECT_EQ(peintes(), 0);
+}
+
+// La grille soignée se cherche à part : le dessin est figé pendant ce temps, puis ses chemins sont posés à l'image qui
+// suit la fin, solution unique prouvée ; la touche et le bouton du dock la demandent de même.
+TEST_F(Dessin, LaGrilleSoigneeSeChercheAPartDessinFigePuisPoseSesChemins) {
+    for (const evenement& demande : {touche('g'), nomme("bouton_generer_soignee")}) {
+        SCOPED_TRACE(demande.nom);
+        mode().recommencer();
+        taper("4");
+        taper("4");
+        taper("Soignée");
+        aller({2, 3});
+        envoyer(touche(touches::RETOUR_ARRIERE));
+        EXPECT_TRUE(envoyer(demande));
+        EXPECT_TRUE(mode().generation_en_cours());
+        EXPECT_TRUE(mode().obtenir_affichage()->obtenir_message().est_montre()) << "le bandeau dit qu'elle cherche";
+        for (const evenement& fige : {touche(touches::ESPACE), touche('e'), touche('g'), touche(touches::ENTREE)}) {
+            envoyer(fige);
+        }
+        EXPECT_EQ(peintes(), 15) << "le dessin ne change pas pendant qu'elle cherche";
+        for (int i = 0; i < 10'000 && mode().generation_en_cours(); ++i) {
+            mode().tic();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(mode().generation_en_cours());
+        EXPECT_FALSE(mode().deplacement_possible());
+        EXPECT_EQ(mode().obtenir_verdict(), editeur::verdict::unique);
+        EXPECT_EQ(editeur::juger_unicite(*modele().obtenir_grille()), editeur::verdict::unique);
+        EXPECT_FALSE(mode().obtenir_affichage()->obtenir_message().est_montre());
+        int cases = 0;
+        for (auto l = modele().obtenir_grille()->obtenir_solution(); !grille_pkg::listes_chemins::est_vide(l);
+             l = grille_pkg::listes_chemins::get_suiv(l)) {
+            cases += grille_pkg::listes_chemins::get_elem(l)->longueur();
+        }
+        EXPECT_EQ(cases, 15);
+        EXPECT_LT(chemins_solution(), 8) << "des chemins longs, pas des cases seules";
+    }
+}
+
+// Passé son temps, le générateur est arrêté : le bandeau et la sortie standard le disent, le dessin reste entier et
+// se génère encore ; rien de ce qu'il aurait trouvé n'est posé ensuite.
+TEST_F(Editeur, UneGrilleSoigneeTropLongueEstArreteeEtLeDessinReste) {
+    taper("42");
+    taper("14");
+    taper("Grande");
+    envoyer(touche('g'));
+    ASSERT_TRUE(mode().generation_en_cours());
+    banc.horloge.instant += editeur::duree_soignee + std::chrono::seconds(1);
+    const auto sons = bruitages_pkg::obtenir_comptes();
+    testing::internal::CaptureStdout();
+    mode().tic();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Pas de grille soignée en 20 s"), std::string::npos);
+    EXPECT_FALSE(mode().generation_en_cours());
+    EXPECT_EQ(bruitages_pkg::obtenir_comptes().erreur, sons.erreur + 1);
+    const auto& bandeau = mode().obtenir_affichage()->obtenir_message();
+    EXPECT_TRUE(bandeau.montre_une_erreur());
+    EXPECT_NE(bandeau.obtenir_texte().find("le dessin reste"), std::string::npos);
+    EXPECT_TRUE(mode().deplacement_possible());
+    const auto grille = mode().obtenir_editeur()->obtenir_grille();
+    EXPECT_EQ(grille_pkg::listes_chemins::taille_liste(grille->obtenir_solution()), 0);
+    EXPECT_TRUE(grille->rend_case({42, 42})->est_occupe() && grille->rend_case({1, 1})->est_occupe());
+    envoyer(touche(touches::ESPACE));
+    EXPECT_FALSE(grille->rend_case({1, 1})->est_occupe()) << "le dessin se touche de nouveau";
 }
 
 TEST_F(Dessin, UnDessinSansCasePeinteNeSeGenerePasEtResteADessiner) {
@@ -381,10 +498,13 @@ TEST_F(Dessin, UnDessinSansCasePeinteNeSeGenerePasEtResteADessiner) {
         }
     }
     ASSERT_EQ(peintes(), 0);
-    const auto sons = bruitages_pkg::obtenir_comptes();
-    EXPECT_TRUE(envoyer(touche(touches::ENTREE)));
-    EXPECT_EQ(bruitages_pkg::obtenir_comptes().erreur, sons.erreur + 1);
-    EXPECT_TRUE(mode().deplacement_possible()) << "le dessin reste ouvert";
+    for (const evenement& generer : {touche(touches::ENTREE), touche('g')}) {
+        const auto sons = bruitages_pkg::obtenir_comptes();
+        EXPECT_TRUE(envoyer(generer));
+        EXPECT_EQ(bruitages_pkg::obtenir_comptes().erreur, sons.erreur + 1);
+        EXPECT_FALSE(mode().generation_en_cours());
+        EXPECT_TRUE(mode().deplacement_possible()) << "le dessin reste ouvert";
+    }
     EXPECT_EQ(chemins_solution(), 0);
     envoyer(touche('s'));
     EXPECT_TRUE(std::filesystem::is_empty("grilles_personnelles")) << "rien de généré, rien d'écrit";

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 namespace editeur = controleur_editeur_pkg;
@@ -16,6 +19,7 @@ namespace touches = evenement_pkg::touches;
 using evenements_de_test::nomme;
 using evenements_de_test::saisie;
 using evenements_de_test::touche;
+using evenements_de_test::touche_ctrl;
 using pixels_de_test::compter;
 using pixels_de_test::pixel;
 
@@ -55,20 +59,28 @@ struct EcranEditeur : testing::Test {
         banc.envoyer(touche(touches::ENTREE));
         dessiner();
     }
-    // Un événement de souris au centre de la case, après une image : la sélection est refaite.
+    // Un événement de souris en ce pixel, après une image : la sélection est refaite.
     void souris(std::uint8_t type, int x, int y) {
         dessiner();
         evenement_pkg::evenement e;
         e.type = type;
         e.bouton = type == evenement_pkg::SOURIS_BOUGE ? 0 : evenement_pkg::boutons::GAUCHE;
-        e.x = static_cast<std::uint16_t>(colonne(x));
-        e.y = static_cast<std::uint16_t>(rangee(y));
+        e.x = static_cast<std::uint16_t>(x);
+        e.y = static_cast<std::uint16_t>(y);
         banc.envoyer(e);
     }
-    void cliquer(int x, int y) {
-        souris(evenement_pkg::SOURIS_BOUGE, x, y);
-        souris(evenement_pkg::SOURIS_APPUIE, x, y);
-        souris(evenement_pkg::SOURIS_RELACHE, x, y);
+    void cliquer_pixel(int x, int y) {
+        for (const std::uint8_t type :
+             {evenement_pkg::SOURIS_BOUGE, evenement_pkg::SOURIS_APPUIE, evenement_pkg::SOURIS_RELACHE}) {
+            souris(type, x, y);
+        }
+    }
+    // Un clic au centre de la case.
+    void cliquer(int x, int y) { cliquer_pixel(colonne(x), rangee(y)); }
+    // L'image qui vient d'être dessinée, à regarder après le test.
+    static void capturer(const std::string& nom) {
+        std::filesystem::create_directories(CAPTURES);
+        capture_ecran::enregistrer_image(std::filesystem::path(CAPTURES) / nom);
     }
 };
 
@@ -148,19 +160,10 @@ TEST_F(EcranEditeur, LeNuancierSeChoisitAuClicEtLaCaseCliqueePrendSaCouleur) {
     repondre("9");
     repondre("Nuances");
     dessiner();
-    capture_ecran::enregistrer_image(std::filesystem::path(CAPTURES) / "editeur_nuancier.png");
+    capturer("editeur_nuancier.png");
     const auto pastilles = [] { return compter(660, 245, 125, 100, rouge_vif); };
     EXPECT_GT(pastilles(), 150) << "la pastille rouge du nuancier";
-    for (const std::uint8_t type : {evenement_pkg::SOURIS_BOUGE, evenement_pkg::SOURIS_APPUIE,
-                                    evenement_pkg::SOURIS_RELACHE}) {
-        dessiner();
-        evenement_pkg::evenement e;
-        e.type = type;
-        e.bouton = type == evenement_pkg::SOURIS_BOUGE ? 0 : evenement_pkg::boutons::GAUCHE;
-        e.x = 737;
-        e.y = 260;
-        banc.envoyer(e);
-    }
+    cliquer_pixel(737, 260);
     EXPECT_EQ(mode().obtenir_pinceau(), 2);
     EXPECT_EQ(dans_la_case(3, 3, rouge_vif), 0);
     cliquer(3, 3);
@@ -170,4 +173,45 @@ TEST_F(EcranEditeur, LeNuancierSeChoisitAuClicEtLaCaseCliqueePrendSaCouleur) {
     banc.envoyer(touche(touches::ENTREE));
     dessiner();
     EXPECT_EQ(pastilles(), 0) << "plus de nuancier une fois la grille générée";
+}
+
+// Les outils, en pile sous le nuancier pendant le dessin (vers x = 722 ; « Tout effacer » à y = 382, « Inverser » à
+// y = 431) : leurs étiquettes se lisent dans le panneau, un clic fait l'outil ; une fois la grille générée, ils
+// partent avec le nuancier. Le dock a son bouton « Grille soignée ».
+TEST_F(EcranEditeur, LesOutilsSousLeNuancierSeCliquentEtPartentAvecLui) {
+    repondre("10");
+    repondre("9");
+    repondre("Outils");
+    dessiner();
+    capturer("editeur_outils.png");
+    const auto etiquettes = [] { return compter(665, 372, 115, 72, jaune_nom); };
+    EXPECT_GT(etiquettes(), 150) << "les trois étiquettes des outils";
+    EXPECT_EQ(compter(600, 372, 60, 72, jaune_nom) + compter(785, 372, 15, 72, jaune_nom), 0)
+        << "une étiquette déborde du panneau";
+    cliquer_pixel(722, 382);
+    dessiner();
+    EXPECT_LT(dans_la_grille(cyan), 100) << "« Tout effacer » vide la grille";
+    cliquer_pixel(722, 431);
+    dessiner();
+    EXPECT_GT(dans_la_grille(cyan), 15000) << "« Inverser » la repeint";
+    banc.envoyer(touche_ctrl('z'));
+    dessiner();
+    EXPECT_LT(dans_la_grille(cyan), 100) << "Ctrl+Z défait l'outil";
+
+    banc.envoyer(touche('d'));
+    dessiner();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // le dock glisse une demi-seconde
+    dessiner();
+    capturer("editeur_dock.png");
+    banc.envoyer(touche('d'));
+    dessiner();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    banc.envoyer(touche('h'));
+    dessiner();
+    capturer("editeur_aide.png");
+    banc.envoyer(touche('h'));
+    banc.envoyer(touche(touches::ESPACE));
+    banc.envoyer(touche(touches::ENTREE));
+    dessiner();
+    EXPECT_EQ(etiquettes(), 0) << "plus d'outils une fois la grille générée";
 }

@@ -32,13 +32,19 @@ struct action {
     bool apres_generation;  // encore permise une fois la grille générée
 };
 
+using outil = controleur_editeur::outil;
+
 // Les actions sans charge utile des boutons et du dock. « appuie » vient d'une case.
-const std::array<action, 9> actions{{
+const std::array<action, 13> actions{{
     {"appuie", [](controleur_editeur& e) { e.appuyer(); }, false},
     {"bouton_aide", [](controleur_editeur& e) { e.aide_editeur(); }, true},
     {"bouton_dock", [](controleur_editeur& e) { e.affiche_dock(); }, true},
     {"bouton_zoom", [](controleur_editeur& e) { e.changer_vue(); }, false},
     {"bouton_generer", [](controleur_editeur& e) { e.generer_solution(); }, false},
+    {"bouton_generer_soignee", [](controleur_editeur& e) { e.generer_soignee(); }, false},
+    {"bouton_tout_effacer", [](controleur_editeur& e) { e.appliquer_outil(outil::tout_effacer); }, false},
+    {"bouton_tout_peindre", [](controleur_editeur& e) { e.appliquer_outil(outil::tout_peindre); }, false},
+    {"bouton_inverser", [](controleur_editeur& e) { e.appliquer_outil(outil::inverser); }, false},
     {"bouton_menu", revenir_au_menu, true},
     {"bouton_abandonner", abandonner, true},
     {"bouton_initialiser", recommencer, true},
@@ -101,6 +107,10 @@ bool recepteur_clavier_editeur::accepter(evenement_pkg::evenement& evenement) {
     case touches::BAS: editeur_.deplacer_direction(direction::bas); break;
     case touches::ENTREE: editeur_.generer_solution(); break;
     case 'l': editeur_.changer_vue(); break;
+    case 'e': editeur_.appliquer_outil(outil::tout_effacer); break;
+    case 'p': editeur_.appliquer_outil(outil::tout_peindre); break;
+    case 'i': editeur_.appliquer_outil(outil::inverser); break;
+    case 'g': editeur_.generer_soignee(); break;
     default: break;
     }
     return true;
