@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 
 namespace lots_tuiles_pkg {
 
@@ -25,20 +26,24 @@ void tracer_tuile(const objet_3d_pkg::coordonnee_3d& centre) {
     }
 }
 
-// n tuiles vers les y croissants depuis celle de ce centre, d'un quadrilatère à plat où la texture se répète n fois.
-void tracer_colonne(const objet_3d_pkg::coordonnee_3d& centre, int n) {
-    const float e = grille_3d_pkg::echelle_tuile;
-    const float haut = centre.y - e + static_cast<float>(n);
-    const auto fois = static_cast<float>(n);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    glTexCoord2f(0.0f, fois);
-    glVertex3f(centre.x - e, centre.y - e, 0.0f);
-    glTexCoord2f(1.0f, fois);
-    glVertex3f(centre.x + e, centre.y - e, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(centre.x + e, haut, 0.0f);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(centre.x - e, haut, 0.0f);
+// Couleur moyenne d'une texture : son plus petit niveau de mipmap (l'image réduite à un pixel) ; blanc sans lui.
+std::array<GLubyte, 4> moyenne_texture(const std::string& nom) {
+    gestionnaire_texture_pkg::appliquer_textures(gestionnaire_texture_pkg::obtenir_textures(), nom);
+    std::array<GLubyte, 4> p{255, 255, 255, 255};
+    GLint l = 0;
+    GLint h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &l);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    int niveau = 0;
+    while (l > 1 || h > 1) {
+        l = std::max(1, l / 2);
+        h = std::max(1, h / 2);
+        ++niveau;
+    }
+    GLint existe = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, niveau, GL_TEXTURE_WIDTH, &existe);
+    if (existe == 1) glGetTexImage(GL_TEXTURE_2D, niveau, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
 }
 } // namespace
 
@@ -57,11 +62,12 @@ void lots::noter(const case_simple_pkg::coordonnees& c, const std::string& textu
     if (a.texture == texture && a.teinte == teinte) return;
     a.texture = texture;
     a.teinte = teinte;
+    image_a_refaire_ = true;
     blocs_[static_cast<std::size_t>((c.x - 1) / cote_bloc * blocs_par_cote_ + (c.y - 1) / cote_bloc)].a_refaire = true;
     if (std::ranges::find(textures_, texture) == textures_.end()) textures_.push_back(texture);
 }
 
-nom_gl_pkg::liste_gl lots::compiler(std::size_t k, const projection_grille_pkg::plage& p, bool de_loin) const {
+nom_gl_pkg::liste_gl lots::compiler(std::size_t k, const projection_grille_pkg::plage& p) const {
     nom_gl_pkg::liste_gl liste;
     for (int x = p.x_min; x <= p.x_max; ++x) {
         for (int y = p.y_min; y <= p.y_max; ++y) {
@@ -78,19 +84,7 @@ nom_gl_pkg::liste_gl lots::compiler(std::size_t k, const projection_grille_pkg::
             } else {
                 glColor3ub(255, 255, 255);
             }
-            if (!de_loin) {
-                tracer_tuile(grille_3d_pkg::position_tuile(cote_, {x, y}));
-                continue;
-            }
-            // De loin, les tuiles pareilles qui se suivent dans la colonne font un seul quadrilatère où leur
-            // texture se répète : la même image à quelques pixels par case, bien moins de sommets.
-            int fin = y;
-            while (fin < p.y_max && apparences_[static_cast<std::size_t>(indice({x, fin + 1}))].texture == a.texture &&
-                   apparences_[static_cast<std::size_t>(indice({x, fin + 1}))].teinte == a.teinte) {
-                ++fin;
-            }
-            tracer_colonne(grille_3d_pkg::position_tuile(cote_, {x, y}), fin - y + 1);
-            y = fin;
+            tracer_tuile(grille_3d_pkg::position_tuile(cote_, {x, y}));
         }
     }
     if (liste.est_valide()) {
@@ -107,24 +101,78 @@ void lots::refaire(int bx, int by) {
     const projection_grille_pkg::plage p{x0, std::min(cote_, x0 + cote_bloc - 1), y0,
                                          std::min(cote_, y0 + cote_bloc - 1)};
     for (std::size_t k = 0; k < textures_.size(); ++k) {
-        nom_gl_pkg::liste_gl fine = compiler(k, p, false);
-        if (!fine.est_valide()) continue;
-        b.listes.push_back({k, std::move(fine), compiler(k, p, true)});
+        nom_gl_pkg::liste_gl liste = compiler(k, p);
+        if (liste.est_valide()) b.listes.push_back({k, std::move(liste)});
     }
     b.a_refaire = false;
 }
 
+void lots::dessiner_image() {
+    if (image_a_refaire_ || !image_.est_valide()) {
+        std::vector<std::array<GLubyte, 4>> moyennes;
+        for (const std::string& nom : textures_) moyennes.push_back(moyenne_texture(nom));
+        std::vector<GLubyte> texels(apparences_.size() * 4);
+        // Rangée y − 1, colonne x − 1 : la première rangée de l'image est celle du bas de la grille.
+        for (int x = 1; x <= cote_; ++x) {
+            for (int y = 1; y <= cote_; ++y) {
+                const apparence& a = apparences_[static_cast<std::size_t>(indice({x, y}))];
+                const auto k = static_cast<std::size_t>(std::ranges::find(textures_, a.texture) - textures_.begin());
+                std::array<GLubyte, 4> c = k < moyennes.size() ? moyennes[k] : std::array<GLubyte, 4>{0, 0, 0, 255};
+                if (a.teinte) {
+                    c[0] = static_cast<GLubyte>(c[0] * a.teinte->r / 255);
+                    c[1] = static_cast<GLubyte>(c[1] * a.teinte->g / 255);
+                    c[2] = static_cast<GLubyte>(c[2] * a.teinte->b / 255);
+                }
+                c[3] = 255;
+                std::ranges::copy(c, texels.begin() + 4 * ((y - 1) * cote_ + (x - 1)));
+            }
+        }
+        if (!image_.est_valide()) image_ = nom_gl_pkg::texture_gl::creer();
+        glBindTexture(GL_TEXTURE_2D, image_.nom());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, cote_, cote_, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        image_a_refaire_ = false;
+    }
+    glBindTexture(GL_TEXTURE_2D, image_.nom());
+    const float d = static_cast<float>(cote_) / 2.0f;
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-d, -d, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(d, -d, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(d, d, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-d, d, 0.0f);
+    glEnd();
+}
+
 void lots::dessiner(const projection_grille_pkg::plage& vue, bool de_loin) {
     if (vue.est_vide()) return;
+    // Les tuiles sont opaques : sans mélange, le rendu logiciel n'a pas à relire chaque pixel qu'elles couvrent.
+    const bool melange = glIsEnabled(GL_BLEND) == GL_TRUE;
+    glDisable(GL_BLEND);
+    if (de_loin) {
+        dessiner_image();
+    } else {
+        dessiner_blocs(vue);
+    }
+    if (melange) glEnable(GL_BLEND);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void lots::dessiner_blocs(const projection_grille_pkg::plage& vue) {
     const int bx0 = (vue.x_min - 1) / cote_bloc, bx1 = (vue.x_max - 1) / cote_bloc;
     const int by0 = (vue.y_min - 1) / cote_bloc, by1 = (vue.y_max - 1) / cote_bloc;
     for (int bx = bx0; bx <= bx1; ++bx) {
         for (int by = by0; by <= by1; ++by) {
             bloc& b = blocs_[static_cast<std::size_t>(bx * blocs_par_cote_ + by)];
             // Un nouveau contexte OpenGL ne connaît plus les listes de l'ancien.
-            const bool perdue = std::ranges::any_of(b.listes, [](const listes_texture& l) {
-                return !l.fine.est_valide() || !l.de_loin.est_valide();
-            });
+            const bool perdue =
+                std::ranges::any_of(b.listes, [](const liste_texture& l) { return !l.liste.est_valide(); });
             if (b.a_refaire || perdue) refaire(bx, by);
         }
     }
@@ -134,15 +182,14 @@ void lots::dessiner(const projection_grille_pkg::plage& vue, bool de_loin) {
         for (int bx = bx0; bx <= bx1; ++bx) {
             for (int by = by0; by <= by1; ++by) {
                 const bloc& b = blocs_[static_cast<std::size_t>(bx * blocs_par_cote_ + by)];
-                const auto l = std::ranges::find(b.listes, k, &listes_texture::texture);
+                const auto l = std::ranges::find(b.listes, k, &liste_texture::texture);
                 if (l == b.listes.end()) continue;
                 if (!liee) gestionnaire_texture_pkg::appliquer_textures(t, textures_[k]);
                 liee = true;
-                glCallList((de_loin ? l->de_loin : l->fine).nom());
+                glCallList(l->liste.nom());
             }
         }
     }
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 } // namespace lots_tuiles_pkg
