@@ -4,6 +4,7 @@
 #include "case_terminale_pkg.hpp"
 #include "teintes_pkg.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -54,7 +55,7 @@ void case_term_affichable::teinter(std::optional<palette_pkg::rgb> couleur, int 
 
 bool case_term_affichable::contenu_lisible(double pixels) const {
     const auto chiffres = static_cast<double>(std::to_string(chiffre_).size());
-    return pixels >= 4.0 * chiffres + 2.0;
+    return pixels >= std::max(8.0, 4.0 * chiffres + 2.0);
 }
 
 void case_term_affichable::dessiner_contenu() {

@@ -24,8 +24,8 @@ public:
 protected:
     // Le chiffre, tant que la partie n'est pas gagnée : la grille finie ne montre que son image.
     bool a_un_contenu() const override { return !fini_; }
-    // Un chiffre se lit quand chacun de ses chiffres a près de quatre pixels de large : « 7 » dès 6 pixels par case,
-    // « 42 » dès 10, « 160 » dès 14.
+    // Un nombre se lit quand la tuile a au moins 8 pixels et chacun de ses chiffres près de quatre de large : « 7 »
+    // dès 8 pixels par case, « 42 » dès 10, « 160 » dès 14.
     bool contenu_lisible(double pixels) const override;
     void dessiner_contenu() override;
 
