@@ -8,6 +8,7 @@
 // règle 2 aussi (des cases communes à toutes ses marches qu'on ne savait pas encore à elle) ; sinon, les essais
 // de profondeur 1 puis 2, terminale par terminale, jusqu'à ce que ceux d'une terminale lui prouvent des cases.
 #include "maitre_jeu_pkg.hpp"
+#include "resolution_groupes_pkg.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -86,7 +87,7 @@ void maitre::preparer() {
     interruption_ = std::make_unique<std::atomic<bool>>(false);
     solveur_pkg::limites l = limites_solveur(2);
     l.interruption = interruption_.get();
-    preuve_ = std::async(std::launch::async, [p = probleme_, l] { return solveur_pkg::resoudre(p, l); });
+    preuve_ = std::async(std::launch::async, [p = probleme_, l] { return resolution_groupes_pkg::resoudre(p, l); });
 }
 
 bool maitre::reflechit_encore(const std::vector<route>& chemins, std::chrono::milliseconds attente) {
@@ -97,7 +98,7 @@ bool maitre::reflechit_encore(const std::vector<route>& chemins, std::chrono::mi
 bool maitre::est_unique() {
     if (!unique_) {
         const solveur_pkg::resultat r =
-            preuve_.valid() ? preuve_.get() : solveur_pkg::resoudre(probleme_, limites_solveur(2));
+            preuve_.valid() ? preuve_.get() : resolution_groupes_pkg::resoudre(probleme_, limites_solveur(2));
         unique_ = !r.abandon && r.nombre_solutions == 1;
         // Sans solution enregistrée, celle du solveur en tient lieu quand elle est la seule.
         if (*unique_ && solution_.empty()) solution_ = r.premiere_solution;
