@@ -144,6 +144,13 @@ void controleur_editeur::recommencer() {
 
 void controleur_editeur::abandonner() { oublier(); }
 
+bool controleur_editeur::texte_ignore(const evenement_pkg::evenement& e) {
+    if (!texte_a_ignorer_) return false;
+    const bool ignore = e.type == evenement_pkg::TEXTE_SAISI && e.texte == *texte_a_ignorer_;
+    if (ignore || e.type == evenement_pkg::TOUCHE_APPUYEE) texte_a_ignorer_.reset();
+    return ignore;
+}
+
 void controleur_editeur::revenir_au_menu() { services_.modes.aller_a(mode_pkg::etat_principal::MENU); }
 
 bool controleur_editeur::grille_existe(const std::string& n) const {

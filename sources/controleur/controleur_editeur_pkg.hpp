@@ -61,6 +61,11 @@ public:
 
     // La grille en cours est abandonnée et les questions reviennent.
     void recommencer();
+    // Le texte que la touche qui vient de rouvrir les questions écrira : il n'ira pas dans la saisie neuve. Toute
+    // autre touche l'oublie.
+    void ignorer_texte_de_la_touche(const std::string& texte) { texte_a_ignorer_ = texte; }
+    // Vrai si ce texte saisi est celui à ignorer, qui est alors oublié.
+    bool texte_ignore(const evenement_pkg::evenement& e);
     // La grille en cours est abandonnée ; la prochaine visite repart des questions.
     void abandonner();
     void revenir_au_menu();
@@ -196,6 +201,7 @@ private:
     // Un appui ou une touche commence un trait, au premier changement qu'il fait.
     bool trait_a_ouvrir_ = true;
     int pinceau_ = nuancier_3d_pkg::BASE;
+    std::optional<std::string> texte_a_ignorer_;
     conception_a_part_pkg::conception_a_part conception_;
     horloge_pkg::duree debut_conception_{};
 

@@ -670,6 +670,22 @@ TEST_F(Dessin, AbandonEtNouveauRepartentDesQuestionsMaisPasLeRetourAuMenu) {
     }
 }
 
+// 'n' rouvre les questions ; le « n » que la même touche écrit ensuite n'entre pas dans la saisie neuve, mais une
+// autre touche l'oublie : un nom commençant par « n » s'écrit entier.
+TEST_F(Dessin, LeNDeNouveauNEntrePasDansLaSaisieNeuve) {
+    envoyer(touche('n'));
+    envoyer(saisie("n"));
+    EXPECT_EQ(saisie_ouverte().obtenir_texte(), "");
+    taper("8");
+    taper("6");
+    taper("Autre");
+    ASSERT_TRUE(mode().est_actif());
+    envoyer(touche('n'));
+    envoyer(touche('o'));
+    envoyer(saisie("n"));
+    EXPECT_EQ(saisie_ouverte().obtenir_texte(), "n");
+}
+
 TEST(JugerUnicite, UneOuPlusieursSolutionsSelonLesCasesTerminales) {
     using outils_modele::grille_avec;
     // Quatre « 2 » aux coins d'un carré : on les relie par lignes ou par colonnes.

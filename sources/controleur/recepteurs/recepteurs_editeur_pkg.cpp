@@ -53,6 +53,7 @@ const std::array<action, 13> actions{{
 } // namespace
 
 bool recepteur_accueil_editeur::accepter(evenement_pkg::evenement& evenement) {
+    if (editeur_.texte_ignore(evenement)) return true;
     const std::string nom = evenement_pkg::nom_de(evenement);
     if (nom == ecriture_3d_pkg::action_valider) {
         const auto* texte = std::get_if<std::string>(&evenement.donnee);
@@ -71,7 +72,10 @@ bool recepteur_clavier_editeur::accepter(evenement_pkg::evenement& evenement) {
     switch (evenement.touche) {
     case touches::ECHAP:
     case 'b': abandonner(editeur_); return true;
-    case 'n': recommencer(editeur_); return true;
+    case 'n':
+        recommencer(editeur_);
+        editeur_.ignorer_texte_de_la_touche(evenement.majuscule ? "N" : "n");
+        return true;
     case 'h':
     case 'a':
     case 'q': editeur_.aide_editeur(); return true;
