@@ -21,21 +21,14 @@ std::vector<float> aleas_du_contenu() {
     return suite.empty() ? std::vector<float>{0.5f} : suite;
 }
 
-void concevoir_plein(benchmark::State& etat, int cote, int complexite) {
-    const dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
-    const auto suite = aleas_du_contenu();
-    std::size_t chemins = 0;
-    for (auto _ : etat) {
-        aleatoire_pkg::source_suite source(suite);
-        chemins = conception_pkg::concevoir(d, complexite, source).size();
-    }
-    etat.counters["chemins"] = static_cast<double>(chemins);
+dessin_pkg::dessin_peint plein(int cote) {
+    return {cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
 }
 
 // Des anneaux concentriques de cinq cases de large, six couleurs tour à tour : beaucoup de frontières entre
 // couleurs, où les chemins s'arrêtent.
-void concevoir_anneaux(benchmark::State& etat, int cote, int complexite) {
-    dessin_pkg::dessin_peint d{cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
+dessin_pkg::dessin_peint anneaux(int cote) {
+    dessin_pkg::dessin_peint d = plein(cote);
     d.couleurs.resize(d.cases.size());
     for (int x = 1; x <= cote; ++x) {
         for (int y = 1; y <= cote; ++y) {
@@ -44,17 +37,7 @@ void concevoir_anneaux(benchmark::State& etat, int cote, int complexite) {
         }
     }
     for (int i = 1; i <= 6; ++i) d.palette.definir(i, {static_cast<std::uint8_t>(40 * i), 0, 0});
-    const auto suite = aleas_du_contenu();
-    std::size_t chemins = 0;
-    for (auto _ : etat) {
-        aleatoire_pkg::source_suite source(suite);
-        chemins = conception_pkg::concevoir(d, complexite, source).size();
-    }
-    etat.counters["chemins"] = static_cast<double>(chemins);
-}
-
-dessin_pkg::dessin_peint plein(int cote) {
-    return {cote, std::vector<bool>(static_cast<std::size_t>(cote * cote), true)};
+    return d;
 }
 
 // Une image : un disque percé d'un trou décentré et coupé d'une bande, des bords courbes et des cases isolées.
@@ -103,9 +86,9 @@ void prouver(benchmark::State& etat, dessin_pkg::dessin_peint (*dessin)(int), in
 
 }  // namespace
 
-BENCHMARK_CAPTURE(concevoir_plein, plein_42_c14, 42, 14)
+BENCHMARK_CAPTURE(concevoir_dessin, plein_42_c14, plein, 42)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(concevoir_anneaux, anneaux_six_couleurs_42_c14, 42, 14)
+BENCHMARK_CAPTURE(concevoir_dessin, anneaux_six_couleurs_42_c14, anneaux, 42)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_CAPTURE(concevoir_dessin, plein_64_c14, plein, 64)

@@ -120,8 +120,8 @@ void grille_jouee_affichable::tracer_chemins() {
 
 std::optional<palette_pkg::rgb> grille_jouee_affichable::couleur_du_chemin(const grille_pkg::chemin_ptr& chemin) const {
     const palette_pkg::palette& p = partie_->obtenir_grille()->obtenir_palette();
-    if (p.est_vide() || !chemin || !chemin->est_initialise() || chemin->longueur() < 1) return std::nullopt;
-    const int k = partie_->obtenir_grille()->rend_case(chemin->nieme_coord(1))->couleur();
+    if (p.est_vide() || !chemin || !chemin->est_initialise()) return std::nullopt;
+    const int k = chemin->obtenir_premiere_case()->couleur();
     if (!p.contient(k)) return std::nullopt;
     return p.couleur(k);
 }
@@ -146,8 +146,8 @@ void grille_jouee_affichable::colorer_cases() {
     }
     // Les cases d'un chemin prennent la couleur de sa première terminale.
     const auto couvrir = [&](const grille_pkg::chemin_ptr& chemin) {
-        if (!chemin || !chemin->est_initialise() || chemin->longueur() < 1) return;
-        const int k = g.rend_case(chemin->nieme_coord(1))->couleur();
+        if (!chemin || !chemin->est_initialise()) return;
+        const int k = chemin->obtenir_premiere_case()->couleur();
         for (int i = 1; i <= chemin->longueur(); ++i) voulues[rang(chemin->nieme_coord(i))] = k;
     };
     using chemins = jeu_sur_grille_pkg::listes_chemin_pkg;

@@ -59,6 +59,12 @@ struct EcranEditeur : testing::Test {
         banc.envoyer(touche(touches::ENTREE));
         dessiner();
     }
+    // Les trois questions de l'accueil pour une grille de 10 × 10, complexité 9 : on arrive au dessin.
+    void commencer_un_dessin(const std::string& nom) {
+        repondre("10");
+        repondre("9");
+        repondre(nom);
+    }
     // Un événement de souris en ce pixel, après une image : la sélection est refaite.
     void souris(std::uint8_t type, int x, int y) {
         dessiner();
@@ -106,9 +112,7 @@ TEST_F(EcranEditeur, LaQuestionSAfficheEtUnLongNomNeRecouvrePasSonEtiquette) {
 }
 
 TEST_F(EcranEditeur, CasesPeintesOuVidesEtCurseurPendantLeDessinPuisChiffresSansCurseur) {
-    repondre("10");
-    repondre("9");
-    repondre("Très grande Noé");
+    commencer_un_dessin("Très grande Noé");
     ASSERT_TRUE(mode().obtenir_editeur());
     EXPECT_GT(compter(664, 38, 118, 26, jaune_nom), 150) << "le nom n'est pas écrit";
     EXPECT_EQ(compter(600, 38, 64, 26, jaune_nom) + compter(782, 38, 18, 26, jaune_nom), 0) << "le nom déborde";
@@ -131,9 +135,7 @@ TEST_F(EcranEditeur, CasesPeintesOuVidesEtCurseurPendantLeDessinPuisChiffresSans
 }
 
 TEST_F(EcranEditeur, UnClicChangeLaCaseSousLePointeurMaisPasAuTraversDeLAide) {
-    repondre("10");
-    repondre("9");
-    repondre("Clic");
+    commencer_un_dessin("Clic");
     dessiner();
     const auto grille = mode().obtenir_editeur()->obtenir_grille();
     cliquer(3, 7);
@@ -156,9 +158,7 @@ TEST_F(EcranEditeur, UnClicChangeLaCaseSousLePointeurMaisPasAuTraversDeLAide) {
 // x = 678, y = 260) : sa pastille se prend d'un clic, et la case cliquée ensuite prend sa couleur ; une fois la
 // grille générée, il disparaît.
 TEST_F(EcranEditeur, LeNuancierSeChoisitAuClicEtLaCaseCliqueePrendSaCouleur) {
-    repondre("10");
-    repondre("9");
-    repondre("Nuances");
+    commencer_un_dessin("Nuances");
     dessiner();
     capturer("editeur_nuancier.png");
     const auto pastilles = [] { return compter(660, 245, 125, 100, rouge_vif); };
@@ -179,9 +179,7 @@ TEST_F(EcranEditeur, LeNuancierSeChoisitAuClicEtLaCaseCliqueePrendSaCouleur) {
 // y = 431) : leurs étiquettes se lisent dans le panneau, un clic fait l'outil ; une fois la grille générée, ils
 // partent avec le nuancier. Le dock a son bouton « Grille soignée ».
 TEST_F(EcranEditeur, LesOutilsSousLeNuancierSeCliquentEtPartentAvecLui) {
-    repondre("10");
-    repondre("9");
-    repondre("Outils");
+    commencer_un_dessin("Outils");
     dessiner();
     capturer("editeur_outils.png");
     const auto etiquettes = [] { return compter(665, 372, 115, 72, jaune_nom); };
